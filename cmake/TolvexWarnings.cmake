@@ -1,0 +1,27 @@
+# Compiler settings shared by every target of the tree.
+# All narrow literals become Shift-JIS (code page 932) bytes; sources stay UTF-8.
+if(MSVC)
+  add_compile_options(/W4 /utf-8 /execution-charset:.932 /source-charset:utf-8)
+  if(TOLVEX_WERROR)
+    add_compile_options(/WX)
+  endif()
+else()
+  add_compile_options(-Wall -Wextra -finput-charset=UTF-8 -fexec-charset=CP932)
+  if(TOLVEX_WERROR)
+    add_compile_options(-Werror)
+  endif()
+endif()
+
+if(WIN32)
+  # ANSI entry points throughout; keep <windows.h> lean.
+  add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+  if(MINGW)
+    # Static runtime so the programs run on a bare Windows or Wine.
+    add_link_options(-static -static-libgcc -static-libstdc++)
+  endif()
+endif()
+
+if(TOLVEX_SANITIZE AND NOT WIN32)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined)
+endif()

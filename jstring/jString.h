@@ -1,0 +1,59 @@
+// Shift-JIS (code page 932) aware text operations.
+//
+// Texts are byte strings; the first NUL byte ends a text whatever its stored length.
+// Positions and counts are 1-based character numbers, a double-byte character counting as one,
+// and searches match only at character boundaries (found by walking from the start).
+// Nothing here keeps state or calls the operating system, so both builds behave alike.
+#pragma once
+
+#include <string>
+
+namespace jstr {
+
+// --- byte classification (code page 932 rules) ---
+
+// True for the bytes that start a double-byte character in code page 932.
+bool JIsLeadByte(unsigned char byte);
+// The ASCII-only case mapping that the platform applies to one single-byte character.
+char JUpperByte(char byte);
+char JLowerByte(char byte);
+
+// --- character-level operations on a position inside a NUL-terminated text ---
+
+bool JIsLeadChar(const char* pos);
+int JCharCodeAt(const char* pos);
+bool JIsBlankChar(const char* pos);
+// Steps pos over one character; returns the bytes stepped (2, 1, or 0 at the end).
+int JNextChar(const char*& pos);
+// Appends one character (or, without wholeChars, one byte) of src to target and advances src;
+// returns the bytes copied, 0 at the end of src.
+int JCopyChar(std::string& target, const char*& src, bool wholeChars);
+bool JStartsWith(const char* pos, const char* prefix);
+
+struct JCharCount {
+    int chars;
+    int bytes;
+};
+// Walks at most maxChars characters (0: no maximum) from pos.
+JCharCount JCountBytes(const char* pos, int maxChars);
+
+// --- text operations ---
+
+int JLength(const std::string& text);
+std::string JCopy(const std::string& text, int start, int count);
+int JPos(const std::string& needle, const std::string& text);
+std::string JTrim(const std::string& text);
+std::string JTrimLeft(const std::string& text);
+std::string JTrimRight(const std::string& text);
+std::string JUpperCase(const std::string& text);
+std::string JLowerCase(const std::string& text);
+int JCharCode(const std::string& text);
+std::string JPadRight(const std::string& text, int width);
+std::string JRightStr(const std::string& text, int width);
+// Returns the part of text before the first separator; text keeps the part after it.
+std::string JCutToken(std::string& text, const std::string& separator);
+std::string JRepeat(const std::string& text, int count);
+std::string JReplaceAll(const std::string& text, const std::string& find,
+                        const std::string& replacement);
+
+}  // namespace jstr

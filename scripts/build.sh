@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Configures (once) and builds one of the trees into build/<tree>.
+#   native  - Linux release build: vesk and the portable libraries
+#   asan    - Linux build with AddressSanitizer + UBSan, warnings as errors: the unit tests
+#   windows - mingw-w64 cross build of the Windows programs and the end-to-end tests
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+tree=${1:?usage: build.sh native|asan|windows}
+dir="$root/build/$tree"
+
+case "$tree" in
+  native)  args=(-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF) ;;
+  asan)    args=(-DCMAKE_BUILD_TYPE=Debug -DTOLVEX_SANITIZE=ON -DTOLVEX_WERROR=ON) ;;
+  windows) args=(-DCMAKE_BUILD_TYPE=Release -DTOLVEX_WERROR=ON
+                 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake") ;;
+  *) echo "unknown tree: $tree" >&2; exit 2 ;;
+esac
+
+if [[ ! -f "$dir/CMakeCache.txt" ]]; then
+  cmake -S "$root" -B "$dir" "${args[@]}" >/dev/null
+fi
+cmake --build "$dir" --parallel "$(nproc)"

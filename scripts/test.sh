@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Every test: native unit and script tests under the sanitizers, then the end-to-end tests
+# of the Windows programs under Wine on a virtual display. Exit status 0 only when all pass.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/build.sh" asan
+bash "$root/scripts/build.sh" windows
+
+status=0
+echo "== native unit and script tests (ASan + UBSan) =="
+(cd "$root/build/asan" && ctest --output-on-failure) || status=1
+echo "== end-to-end tests under Wine =="
+(cd "$root/build/windows" && ctest --output-on-failure) || status=1
+exit $status
