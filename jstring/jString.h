@@ -28,6 +28,8 @@ int JNextChar(const char*& pos);
 // Appends one character (or, without wholeChars, one byte) of src to target and advances src;
 // returns the bytes copied, 0 at the end of src.
 int JCopyChar(std::string& target, const char*& src, bool wholeChars);
+// True when the text at pos begins with prefix, compared character by character; every text
+// begins with the empty prefix.
 bool JStartsWith(const char* pos, const char* prefix);
 
 struct JCharCount {

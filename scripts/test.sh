@@ -12,5 +12,5 @@ status=0
 echo "== native unit and script tests (ASan + UBSan) =="
 (cd "$root/build/asan" && ctest --output-on-failure) || status=1
 echo "== end-to-end tests under Wine =="
-(cd "$root/build/windows" && ctest --output-on-failure) || status=1
+(cd "$root/build/windows" && bash "$root/tests/e2e/with-rig.sh" ctest --output-on-failure) || status=1
 exit $status

@@ -1,0 +1,131 @@
+// The one seam between Tolvex and the operating system.
+//
+// Everything the interpreter, the built-ins and the programs ask of the desktop goes through this
+// interface. host/win32/ performs it for real; host/dryrun/ performs nothing and writes one trace
+// line per action. Texts are Shift-JIS bytes; coordinates are screen pixels.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+// An opaque window handle; 0 means no window.
+using WindowId = std::uintptr_t;
+
+struct Point {
+    int x = 0;
+    int y = 0;
+};
+
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+enum class MouseButton { Left, Right, Middle };
+
+// Buttons and icon of a message box; the answer names the button pressed.
+enum class BoxButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class BoxIcon { None, Information, Warning, Error, Question };
+enum class BoxAnswer { Ok, Cancel, Yes, No };
+
+struct MessageBoxRequest {
+    std::string text;
+    std::string caption;
+    BoxButtons buttons = BoxButtons::Ok;
+    BoxIcon icon = BoxIcon::None;
+    bool systemModal = false;
+    bool setForeground = true;
+};
+
+// How a window message is delivered to another program's window.
+enum class Delivery { Send, Post };
+
+// Waits that only the person at the desktop can end.
+enum class Prompt { ReadKey, Pause, Menu };
+
+struct ProcessRequest {
+    std::string commandLine;  // passed as is: the caller quotes what needs quoting
+    bool wait = false;        // poll until the process ends
+    int pollMs = 100;         // wait step while waiting
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // --- keyboard ---
+    virtual void SendKey(int vk, bool down, bool extended, int scanCode) = 0;
+    virtual bool IsKeyDown(int vk) = 0;          // asynchronous state, most significant bit
+    virtual bool WasKeyPressed(int vk) = 0;      // asynchronous state, least significant bit
+    virtual int ScanKey(char ch) = 0;            // VkKeyScanA: low byte vk, high byte shift state
+    virtual int MapVirtualKey(int code, int mapType) = 0;
+
+    // --- mouse ---
+    virtual void SendMouseButton(MouseButton button, bool down) = 0;
+    virtual void MovePointer(int x, int y) = 0;
+    virtual Point PointerPosition() = 0;
+
+    // --- windows ---
+    virtual WindowId ForegroundWindow() = 0;
+    virtual bool SetForeground(WindowId window) = 0;
+    // Outer rectangle; false when the window does not exist.
+    virtual bool WindowRect(WindowId window, Rect& rect) = 0;
+    // The title as a 256-byte buffer holds it: at most 255 bytes; empty without one.
+    virtual std::string WindowTitle(WindowId window) = 0;
+    // Visible, owner-less top-level windows in the system's z-order.
+    virtual std::vector<WindowId> TopLevelWindows() = 0;
+    virtual WindowId FindWindowByTitle(const std::string& title) = 0;
+    virtual WindowId WindowFromPoint(int x, int y) = 0;
+    // Caret position of the foreground window in screen coordinates, through thread-input
+    // attachment: the caret's client position plus the focus window's top-left corner. False when
+    // the caret position could not be read (caret is then that corner alone).
+    virtual bool CaretScreenPosition(Point& caret) = 0;
+    virtual Point ScreenSize() = 0;
+
+    // --- text into other windows ---
+    virtual void SendChar(WindowId window, unsigned code, Delivery how) = 0;      // WM_CHAR
+    virtual void SendImeChar(WindowId window, unsigned code) = 0;                 // WM_IME_CHAR
+    virtual void SendPaste(WindowId window) = 0;                                  // WM_PASTE
+    // The window with the keyboard focus in the foreground window's thread (the target of send).
+    virtual WindowId FocusedWindow() = 0;
+
+    // --- clipboard ---
+    virtual bool SetClipboardText(const std::string& text) = 0;
+    virtual std::string ClipboardText() = 0;
+
+    // --- processes ---
+    // Starts a program; false when it cannot be started. With wait, returns when it has ended.
+    virtual bool StartProcess(const ProcessRequest& request) = 0;
+    // Opens a document or program through the shell's "open" verb.
+    virtual bool ShellOpen(const std::string& file, bool wait) = 0;
+
+    // --- dialogs ---
+    virtual BoxAnswer ShowMessageBox(const MessageBoxRequest& request) = 0;
+    // Modal input box; false when cancelled.
+    virtual bool InputBox(const std::string& caption, const std::string& prompt,
+                          std::string& text) = 0;
+    // Folder browser starting at directory (none when empty); false when cancelled, otherwise
+    // directory holds the chosen folder.
+    virtual bool SelectDirectory(const std::string& caption, std::string& directory) = 0;
+    // The scripted answer to a wait for the person at the desktop, when this host has one (the
+    // dry run: the next reply or its default); nullopt means a real person is there, so the
+    // caller waits for real. ReadKey: a key display text, empty for "nothing pressed"; Pause:
+    // empty, the wait is over; Menu: the 0-based index as text.
+    virtual std::optional<std::string> ScriptedAnswer(Prompt prompt) = 0;
+
+    // --- time, sound, input blocking, messages ---
+    virtual void Sleep(int ms) = 0;
+    virtual std::uint32_t Milliseconds() = 0;   // millisecond clock (timeGetTime)
+    virtual void Beep(int frequency, int durationMs) = 0;
+    virtual bool BlockInput(bool block) = 0;
+    // Handles pending window messages of this thread (no-op without windows).
+    virtual void ProcessMessages() = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,92 @@
+// Measuring, cutting, searching, padding and case conversion of texts by characters.
+#include "jString.h"
+
+namespace jstr {
+
+namespace {
+
+// Steps over up to n characters; returns how many were actually stepped.
+int SkipChars(const char*& pos, int n) {
+    int walked = 0;
+    while (walked < n && JNextChar(pos) != 0) ++walked;
+    return walked;
+}
+
+std::string Spaces(int n) {
+    return std::string(static_cast<size_t>(n > 0 ? n : 0), ' ');
+}
+
+// Copies the text character by character, mapping each single-byte character with convert.
+std::string MapSingleBytes(const std::string& text, char (*convert)(char)) {
+    std::string result;
+    const char* pos = text.c_str();
+    while (*pos != '\0') {
+        if (JIsLeadChar(pos)) {
+            JCopyChar(result, pos, true);
+        } else {
+            result += convert(*pos);
+            ++pos;
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+int JLength(const std::string& text) {
+    return JCountBytes(text.c_str(), 0).chars;
+}
+
+std::string JCopy(const std::string& text, int start, int count) {
+    if (text.empty() || start < 0 || count <= 0) return std::string();
+    const int skip = (start == 0 ? 1 : start) - 1;
+    const char* pos = text.c_str();
+    if (SkipChars(pos, skip) < skip || *pos == '\0') return std::string();
+    return std::string(pos, static_cast<size_t>(JCountBytes(pos, count).bytes));
+}
+
+int JPos(const std::string& needle, const std::string& text) {
+    const char* pos = text.c_str();
+    if (*pos == '\0' || needle.c_str()[0] == '\0') return 0;
+    for (int number = 1; *pos != '\0'; ++number) {
+        if (JStartsWith(pos, needle.c_str())) return number;
+        JNextChar(pos);
+    }
+    return 0;
+}
+
+std::string JUpperCase(const std::string& text) {
+    return MapSingleBytes(text, JUpperByte);
+}
+
+std::string JLowerCase(const std::string& text) {
+    return MapSingleBytes(text, JLowerByte);
+}
+
+int JCharCode(const std::string& text) {
+    return JCharCodeAt(text.c_str());
+}
+
+std::string JPadRight(const std::string& text, int width) {
+    if (width <= 0) return std::string();
+    const std::string head = JCopy(text, 1, width);
+    return head + Spaces(width - JLength(head));
+}
+
+std::string JRightStr(const std::string& text, int width) {
+    if (width <= 0) return std::string();
+    const int length = JLength(text);
+    if (width < length) return JCopy(text, length - width + 1, width);
+    return Spaces(width - length) + text.c_str();
+}
+
+std::string JRepeat(const std::string& text, int count) {
+    const std::string unit = text.c_str();
+    std::string result;
+    if (unit.empty() || count <= 0) return result;
+    result.reserve(unit.size() * static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) result += unit;
+    return result;
+}
+
+}  // namespace jstr

@@ -1,0 +1,176 @@
+// Measuring, cutting, searching, trimming, case conversion and padding of texts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bytes.h"
+#include "jString.h"
+
+using namespace jstr;
+
+TEST(JLength, CountsCharactersUpToTheFirstNul) {
+    struct Case {
+        std::string text;
+        int length;
+    };
+    const std::vector<Case> cases = {
+        {"", 0},     {"abc", 3},    {"あいう", 3},          {"aあb", 3},         {"ｱｲｳ", 3},
+        {"表\\", 2}, {"ab\x83", 3}, {Bytes("あ\0いう"), 1}, {Bytes("\0abc"), 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(JLength(c.text), c.length) << c.text;
+}
+
+TEST(JCopy, TakesCharactersFromAStartPosition) {
+    struct Case {
+        std::string text;
+        int start;
+        int count;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"あいう", 2, 1, "い"},
+        {"あいう", 1, 3, "あいう"},
+        {"あいう", 0, 1, "あ"},  // start 0 counts as 1
+        {"あいう", -1, 1, ""},
+        {"あいう", 4, 1, ""},  // beyond the last character
+        {"あいう", 9, 1, ""},
+        {"あいう", 2, 10, "いう"},  // count beyond the end
+        {"あいう", 2, 0, ""},
+        {"あいう", 2, -3, ""},
+        {"", 1, 1, ""},
+        {"a表b", 2, 1, "表"},
+        {"ab\x83", 3, 1, "\x83"},
+        {Bytes("ab\0cd"), 2, 5, "b"},
+        {Bytes("ab\0cd"), 3, 1, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(JCopy(c.text, c.start, c.count), c.expected)
+            << c.text << " from " << c.start << " for " << c.count;
+    }
+}
+
+TEST(JPos, FindsOnlyAtCharacterBoundaries) {
+    struct Case {
+        std::string needle;
+        std::string text;
+        int position;
+    };
+    const std::vector<Case> cases = {
+        {"A", "ア", 0},  // a byte search would find the trail byte
+        {"い", "あいう", 2}, {"う", "あいう", 3}, {"いう", "あいう", 2}, {"え", "あいう", 0},
+        {"", "abc", 0},      {"a", "", 0},        {"\\", "表", 0},       {"\\", "表\\", 2},
+        {"c", "abc", 3},     {"ab", "aab", 2},    {"ｲ", "ｱｲ", 2},        {"c", Bytes("ab\0c"), 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(JPos(c.needle, c.text), c.position) << c.needle;
+}
+
+TEST(JTrim, DropsBlanksAtTheChosenEnds) {
+    struct Case {
+        std::string text;
+        std::string both;
+        std::string left;
+        std::string right;
+    };
+    const std::vector<Case> cases = {
+        {"　\t a b\t　 ", "a b", "a b\t　 ", "　\t a b"},
+        {"　あ　い　", "あ　い", "あ　い　", "　あ　い"},
+        {"abc", "abc", "abc", "abc"},
+        {"", "", "", ""},
+        {" \t　", "", "", ""},
+        {"\x7F"
+         "a\x01",
+         "a", "a\x01",
+         "\x7F"
+         "a"},
+        {"表 ", "表", "表 ", "表"},
+        {"\x81", "\x81", "\x81", "\x81"},  // a lone lead byte is not a full-width space
+        {Bytes(" a \0 b"), "a", "a ", " a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(JTrim(c.text), c.both);
+        EXPECT_EQ(JTrimLeft(c.text), c.left);
+        EXPECT_EQ(JTrimRight(c.text), c.right);
+    }
+}
+
+TEST(JCaseConversion, ChangesSingleByteLettersOnly) {
+    struct Case {
+        std::string text;
+        std::string upper;
+        std::string lower;
+    };
+    const std::vector<Case> cases = {
+        {"aｂc", "AｂC", "aｂc"},
+        {"AｂC", "AｂC", "aｂc"},
+        {"Ａｂ", "Ａｂ", "Ａｂ"},  // full-width letters keep their case
+        {"アa", "アA", "アa"},     // trail byte 0x41 of ア stays
+        {"ｱb1!", "ｱB1!", "ｱb1!"},
+        {"x\x83", "X\x83", "x\x83"},
+        {"", "", ""},
+        {Bytes("a\0b"), "A", "a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(JUpperCase(c.text), c.upper);
+        EXPECT_EQ(JLowerCase(c.text), c.lower);
+    }
+}
+
+TEST(JCharCode, GivesTheFirstCharactersCode) {
+    struct Case {
+        std::string text;
+        int code;
+    };
+    const std::vector<Case> cases = {
+        {"", 0}, {"A", 65}, {"あい", 0x82A0}, {"表", 0x955C}, {"ｱ", 0xB1}, {"\x83", 0x83},
+    };
+    for (const Case& c : cases) EXPECT_EQ(JCharCode(c.text), c.code) << c.text;
+}
+
+TEST(JPadRight, CutsOrPadsToAWidthInCharacters) {
+    struct Case {
+        std::string text;
+        int width;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"あいう", 2, "あい"}, {"あ", 3, "あ  "}, {"", 2, "  "},
+        {"abc", 3, "abc"},     {"abc", 0, ""},    {"abc", -1, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(JPadRight(c.text, c.width), c.expected) << c.text;
+}
+
+TEST(JRightStr, TakesTheLastCharactersOrPadsOnTheLeft) {
+    struct Case {
+        std::string text;
+        int width;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"c:\\dir\\表", 1, "表"},  // not the backslash that is its trail byte
+        {"c:\\dir\\", 1, "\\"},
+        {"あいう", 2, "いう"},
+        {"あいう", 3, "あいう"},
+        {"あ", 3, "  あ"},
+        {"", 1, " "},
+        {"abc", 0, ""},
+        {"abc", -2, ""},
+        {Bytes("ab\0c"), 3, " ab"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(JRightStr(c.text, c.width), c.expected) << c.text;
+}
+
+TEST(JRepeat, RepeatsTheText) {
+    struct Case {
+        std::string text;
+        int count;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"ab", 3, "ababab"}, {"表", 2, "表表"}, {"ab", 0, ""},
+        {"ab", -1, ""},      {"", 5, ""},       {Bytes("a\0b"), 2, "aa"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(JRepeat(c.text, c.count), c.expected) << c.text;
+}
