@@ -56,15 +56,16 @@ struct ProcessRequest {
 };
 
 class Host {
-public:
+  public:
     virtual ~Host() = default;
 
     // --- keyboard ---
     virtual void SendKey(int vk, bool down, bool extended, int scanCode) = 0;
-    virtual bool IsKeyDown(int vk) = 0;          // asynchronous state, most significant bit
-    virtual bool WasKeyPressed(int vk) = 0;      // asynchronous state, least significant bit
-    virtual int ScanKey(char ch) = 0;            // VkKeyScanA: low byte vk, high byte shift state
-    virtual int MapVirtualKey(int code, int mapType) = 0;
+    virtual bool IsKeyDown(int vk) = 0;      // asynchronous state, most significant bit
+    virtual bool WasKeyPressed(int vk) = 0;  // asynchronous state, least significant bit
+    virtual int ScanKey(char ch) = 0;        // VkKeyScanA: low byte vk, high byte shift state
+    // MapVirtualKeyA (named apart from the <windows.h> macro of that name).
+    virtual int MapVirtualKeyCode(int code, int mapType) = 0;
 
     // --- mouse ---
     virtual void SendMouseButton(MouseButton button, bool down) = 0;
@@ -89,9 +90,9 @@ public:
     virtual Point ScreenSize() = 0;
 
     // --- text into other windows ---
-    virtual void SendChar(WindowId window, unsigned code, Delivery how) = 0;      // WM_CHAR
-    virtual void SendImeChar(WindowId window, unsigned code) = 0;                 // WM_IME_CHAR
-    virtual void SendPaste(WindowId window) = 0;                                  // WM_PASTE
+    virtual void SendChar(WindowId window, unsigned code, Delivery how) = 0;  // WM_CHAR
+    virtual void SendImeChar(WindowId window, unsigned code) = 0;             // WM_IME_CHAR
+    virtual void SendPaste(WindowId window) = 0;                              // WM_PASTE
     // The window with the keyboard focus in the foreground window's thread (the target of send).
     virtual WindowId FocusedWindow() = 0;
 
@@ -120,9 +121,9 @@ public:
     virtual std::optional<std::string> ScriptedAnswer(Prompt prompt) = 0;
 
     // --- time, sound, input blocking, messages ---
-    virtual void Sleep(int ms) = 0;
-    virtual std::uint32_t Milliseconds() = 0;   // millisecond clock (timeGetTime)
-    virtual void Beep(int frequency, int durationMs) = 0;
+    virtual void Sleep(int ms) = 0;                        // a negative time waits nothing
+    virtual std::uint32_t Milliseconds() = 0;              // millisecond clock (timeGetTime)
+    virtual void Beep(int frequency, int durationMs) = 0;  // returns when the tone has ended
     virtual bool BlockInput(bool block) = 0;
     // Handles pending window messages of this thread (no-op without windows).
     virtual void ProcessMessages() = 0;

@@ -60,10 +60,10 @@ def encode_pairs(double_rows):
     return sorted(pairs.items())
 
 
-def hex_lines(values, width):
+def hex_lines(values, width, indent="    "):
     lines = []
     for start in range(0, len(values), width):
-        lines.append("    " + ", ".join(values[start:start + width]) + ",")
+        lines.append(indent + ", ".join(values[start:start + width]) + ",")
     return "\n".join(lines)
 
 
@@ -86,8 +86,7 @@ def render():
     ]
     for lead, row in zip(LEADS, rows):
         out.append("    {  // lead 0x%02X" % lead)
-        out.append(hex_lines(["0x%04X" % v for v in row], 12).replace("    ", "        ", 1)
-                   .replace("\n    ", "\n        "))
+        out.append(hex_lines(["0x%04X" % v for v in row], 12, indent="        "))
         out.append("    },")
     out += [
         "};",

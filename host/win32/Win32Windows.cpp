@@ -1,0 +1,111 @@
+// Top-level windows, the caret and messages to other programs' windows.
+#include "Win32Host.h"
+
+namespace host {
+namespace {
+
+HWND Handle(WindowId window) {
+    return reinterpret_cast<HWND>(window);
+}
+WindowId Id(HWND window) {
+    return reinterpret_cast<WindowId>(window);
+}
+
+constexpr int kTitleBufferBytes = 256;
+
+BOOL CALLBACK CollectListedWindow(HWND window, LPARAM list) {
+    if (GetWindow(window, GW_OWNER) == nullptr && IsWindowVisible(window)) {
+        reinterpret_cast<std::vector<WindowId>*>(list)->push_back(Id(window));
+    }
+    return TRUE;
+}
+
+// Runs query with this thread's input state attached to the foreground window's thread, so that
+// GetCaretPos and GetFocus answer for that thread.
+template <typename Query>
+void WithForegroundInput(Query query) {
+    const DWORD own = GetCurrentThreadId();
+    const DWORD other = GetWindowThreadProcessId(GetForegroundWindow(), nullptr);
+    AttachThreadInput(own, other, TRUE);
+    query();
+    AttachThreadInput(own, other, FALSE);
+}
+
+}  // namespace
+
+WindowId Win32Host::ForegroundWindow() {
+    return Id(GetForegroundWindow());
+}
+
+bool Win32Host::SetForeground(WindowId window) {
+    return SetForegroundWindow(Handle(window)) != 0;
+}
+
+bool Win32Host::WindowRect(WindowId window, Rect& rect) {
+    RECT r{};
+    if (!GetWindowRect(Handle(window), &r)) return false;
+    rect = Rect{r.left, r.top, r.right, r.bottom};
+    return true;
+}
+
+std::string Win32Host::WindowTitle(WindowId window) {
+    char buffer[kTitleBufferBytes] = {};
+    const int wanted = GetWindowTextLengthA(Handle(window)) + 1;
+    const int length = GetWindowTextA(Handle(window), buffer,
+                                      wanted < kTitleBufferBytes ? wanted : kTitleBufferBytes);
+    return std::string(buffer, length > 0 ? static_cast<std::size_t>(length) : 0);
+}
+
+std::vector<WindowId> Win32Host::TopLevelWindows() {
+    std::vector<WindowId> windows;
+    EnumWindows(CollectListedWindow, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+WindowId Win32Host::FindWindowByTitle(const std::string& title) {
+    return Id(FindWindowA(nullptr, title.c_str()));
+}
+
+WindowId Win32Host::WindowFromPoint(int x, int y) {
+    return Id(::WindowFromPoint(POINT{x, y}));
+}
+
+bool Win32Host::CaretScreenPosition(Point& caret) {
+    POINT pos{};
+    RECT focusRect{};
+    bool read = false;
+    WithForegroundInput([&] {
+        read = GetCaretPos(&pos) != 0;
+        if (!read) {
+            OutputDebugStringA("失敗");
+            pos = POINT{};
+        }
+        GetWindowRect(GetFocus(), &focusRect);
+    });
+    caret = Point{pos.x + focusRect.left, pos.y + focusRect.top};
+    return read;
+}
+
+WindowId Win32Host::FocusedWindow() {
+    HWND focus = nullptr;
+    WithForegroundInput([&] { focus = GetFocus(); });
+    return Id(focus);
+}
+
+void Win32Host::SendChar(WindowId window, unsigned code, Delivery how) {
+    if (how == Delivery::Send) {
+        SendMessageA(Handle(window), WM_CHAR, code, 0);
+    } else {
+        PostMessageA(Handle(window), WM_CHAR, code, 0);
+    }
+}
+
+void Win32Host::SendImeChar(WindowId window, unsigned code) {
+    SendMessageA(Handle(window), WM_IME_CHAR, code, 0);
+}
+
+void Win32Host::SendPaste(WindowId window) {
+    SendMessageA(Handle(window), WM_PASTE, 0, 0);
+}
+
+}  // namespace host
