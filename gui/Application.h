@@ -1,0 +1,26 @@
+// The message loop shared by all forms of a program, with dialog-style keyboard navigation
+// (Tab between controls, arrows within radio groups) and the modeless dialogs.
+#pragma once
+
+#include <windows.h>
+
+namespace gui {
+namespace Application {
+
+// Runs the loop until the main form is gone or Terminate is called; returns the exit code.
+int Run();
+// Handles every message already waiting, then returns.
+void ProcessMessages();
+// Ends the loop after the current message.
+void Terminate(int exitCode = 0);
+// True once the loop has seen the quit message (from Run or ProcessMessages).
+bool Terminated();
+
+// Bookkeeping of the windows whose keys go through the dialog manager.
+void AddForm(HWND form);
+void RemoveForm(HWND form);
+void AddModeless(HWND dialog);
+void RemoveModeless(HWND dialog);
+
+}  // namespace Application
+}  // namespace gui

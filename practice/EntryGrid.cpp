@@ -1,0 +1,12 @@
+#include "EntryGrid.h"
+
+namespace practice {
+
+EntryGrid::EntryGrid() : rows_{Row{"1", "2", "3", "4", "5"}, Row{}} {}
+
+void EntryGrid::Button8Click(const Row& values) {
+    rows_.back() = values;
+    rows_.emplace_back();
+}
+
+}  // namespace practice
