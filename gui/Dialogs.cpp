@@ -44,24 +44,6 @@ bool FileDialog::execute(HWND owner) {
     return true;
 }
 
-bool BrowseForFolder(HWND owner, const std::string& title, std::string& folder) {
-    CoInitialize(nullptr);
-    BROWSEINFOA request = {};
-    request.hwndOwner = owner;
-    request.lpszTitle = title.c_str();
-    request.ulFlags = BIF_RETURNONLYFSDIRS;
-    PIDLIST_ABSOLUTE chosen = SHBrowseForFolderA(&request);
-    bool ok = false;
-    if (chosen) {
-        char path[MAX_PATH] = {};
-        ok = SHGetPathFromIDListA(chosen, path) != FALSE;
-        if (ok) folder = path;
-        CoTaskMemFree(chosen);
-    }
-    CoUninitialize();
-    return ok;
-}
-
 // --- FindDialog ---
 
 FindDialog::FindDialog() : request_(), buffer_() {}

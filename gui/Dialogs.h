@@ -33,13 +33,9 @@ class FileDialog {
     Kind kind_;
 };
 
-// Lets the user choose a folder; false when cancelled.
-bool BrowseForFolder(HWND owner, const std::string& title, std::string& folder);
-
-// Asks for one line of text in a modal box with OK and Cancel; value holds the initial text
-// and, after OK, the answer. False when cancelled.
-bool InputQuery(HWND owner, const std::string& caption, const std::string& prompt,
-                std::string& value);
+// The folder browser and the modal input box live with the desktop seam, which the built-ins
+// use too: host::BrowseForFolder (host/win32/FolderDialog.h) and host::RunInputDialog
+// (host/win32/InputDialog.h).
 
 // The modeless find dialog; its owner must be a Form, which passes the dialog's messages on.
 class FindDialog {

@@ -1,5 +1,6 @@
 // The message box and the folder browser.
 #include "Win32Host.h"
+#include "FolderDialog.h"
 
 #include <shlobj.h>
 #include "ComScope.h"
@@ -64,10 +65,10 @@ BoxAnswer Win32Host::ShowMessageBox(const MessageBoxRequest& request) {
 }
 
 // No "new folder" button, no edit box: the browser only chooses among existing folders.
-bool Win32Host::SelectDirectory(const std::string& caption, std::string& directory) {
+bool BrowseForFolder(HWND owner, const std::string& caption, std::string& directory) {
     ComScope com;
     BROWSEINFOA browse{};
-    browse.hwndOwner = mainWindow_;
+    browse.hwndOwner = owner;
     browse.lpszTitle = caption.c_str();
     browse.ulFlags = BIF_RETURNONLYFSDIRS;
     browse.lpfn = StartInFolder;
@@ -79,6 +80,10 @@ bool Win32Host::SelectDirectory(const std::string& caption, std::string& directo
     CoTaskMemFree(chosen);
     if (isFolder) directory = path;
     return isFolder;
+}
+
+bool Win32Host::SelectDirectory(const std::string& caption, std::string& directory) {
+    return BrowseForFolder(mainWindow_, caption, directory);
 }
 
 }  // namespace host

@@ -32,6 +32,7 @@ class Win32Host : public Host {
     bool SetForeground(WindowId window) override;
     bool WindowRect(WindowId window, Rect& rect) override;
     std::string WindowTitle(WindowId window) override;
+    std::string ListedWindowTitle(WindowId window) override;
     std::vector<WindowId> TopLevelWindows() override;
     WindowId FindWindowByTitle(const std::string& title) override;
     WindowId WindowFromPoint(int x, int y) override;

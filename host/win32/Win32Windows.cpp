@@ -56,6 +56,12 @@ std::string Win32Host::WindowTitle(WindowId window) {
     return std::string(buffer, length > 0 ? static_cast<std::size_t>(length) : 0);
 }
 
+std::string Win32Host::ListedWindowTitle(WindowId window) {
+    char buffer[kTitleBufferBytes] = {};
+    const int length = GetWindowTextA(Handle(window), buffer, kTitleBufferBytes - 1);
+    return std::string(buffer, length > 0 ? static_cast<std::size_t>(length) : 0);
+}
+
 std::vector<WindowId> Win32Host::TopLevelWindows() {
     std::vector<WindowId> windows;
     EnumWindows(CollectListedWindow, reinterpret_cast<LPARAM>(&windows));
