@@ -79,6 +79,12 @@ class Host {
     virtual bool WindowRect(WindowId window, Rect& rect) = 0;
     // The title as a 256-byte buffer holds it: at most 255 bytes; empty without one.
     virtual std::string WindowTitle(WindowId window) = 0;
+    // The title as the window list reads it (GetWindowTextA with a maximum count of 255): at
+    // most 254 bytes.
+    virtual std::string ListedWindowTitle(WindowId window) {
+        return WindowTitle(window).substr(0, kListedTitleBytes);
+    }
+    static constexpr std::size_t kListedTitleBytes = 254;
     // Visible, owner-less top-level windows in the system's z-order.
     virtual std::vector<WindowId> TopLevelWindows() = 0;
     virtual WindowId FindWindowByTitle(const std::string& title) = 0;

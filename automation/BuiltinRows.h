@@ -1,0 +1,16 @@
+// The rows of the automation group, one function per family of built-ins.
+#pragma once
+
+#include <vector>
+
+#include "Builtins.h"
+
+namespace automation {
+
+std::vector<lisp::BuiltinRow> KeyRows();      // key, readkey
+std::vector<lisp::BuiltinRow> MouseRows();    // click, set-origin, pointer/caret/window positions
+std::vector<lisp::BuiltinRow> WindowRows();   // get-title, activate-window, set-position, minimize
+std::vector<lisp::BuiltinRow> TextRows();     // paste-string, send, the clipboard
+std::vector<lisp::BuiltinRow> ProcessRows();  // exec, shell, pause, pacing, halt, regex, credit
+
+}  // namespace automation

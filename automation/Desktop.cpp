@@ -1,0 +1,52 @@
+#include "Desktop.h"
+
+#include "Automation.h"
+#include "Interpreter.h"
+
+namespace automation {
+
+Desktop DesktopOf(lisp::BuiltinCall& call) {
+    AutomationContext& context = call.Context<AutomationContext>();
+    return Desktop{call.lisp.GetHost(), call.lisp.Player(), context.window,
+                   context.keyDisplayNames};
+}
+
+void SuspendInputBlock(Desktop& desktop, bool lift) {
+    if (lift) {
+        desktop.player.Timer2Enabled = false;
+        desktop.host.BlockInput(false);
+    } else {
+        desktop.player.Timer2Enabled = true;
+        desktop.host.BlockInput(true);
+    }
+}
+
+void LiftInputBlock(Desktop& desktop) {
+    if (desktop.player.BlockInputCount > 0) SuspendInputBlock(desktop, true);
+}
+
+void RestoreInputBlock(Desktop& desktop) {
+    if (desktop.player.BlockInputCount > 0) SuspendInputBlock(desktop, false);
+}
+
+void AfterActionPause(Desktop& desktop) {
+    if (desktop.player.AutoSleepMs > 0) desktop.host.Sleep(desktop.player.AutoSleepMs);
+}
+
+void ShowPlayerMessage(Desktop& desktop, const std::string& text) {
+    host::MessageBoxRequest request;
+    request.text = text;
+    request.caption = desktop.player.AppTitle;
+    request.buttons = host::BoxButtons::Ok;
+    request.setForeground = true;
+    desktop.host.ShowMessageBox(request);
+}
+
+host::Point CaretScreenPos(Desktop& desktop) {
+    desktop.window.AppliProcess();
+    host::Point caret;
+    desktop.host.CaretScreenPosition(caret);
+    return caret;
+}
+
+}  // namespace automation

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Times vesk on the reference workloads, side by side with newLISP and Lua 5.4 when they are
+# installed (apt-get install newlisp lua5.4). Each command runs as a whole process: WARMUP
+# uncounted runs, then RUNS counted ones; the table gives the median wall and user seconds and
+# the median peak memory, and checks every run's output against the expected checksum.
+#
+#   bench/run.sh                 B0-B4 (B4: one `vesk reader-input.lisp`, a load of 3,892 cells)
+#   bench/run.sh b1 b2           only those
+#   RUNS=5 WARMUP=1 (defaults)   BENCH=/path/to/bench (default /work/shared/bench)
+#   VESK=/path/to/vesk           default: build/native/bin/vesk, built by scripts/build.sh native
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+BENCH=${BENCH:-/work/shared/bench}
+RUNS=${RUNS:-5}
+WARMUP=${WARMUP:-1}
+VESK=${VESK:-$root/build/native/bin/vesk}
+benches=${*:-b0 b1 b2 b3 b4}
+
+[[ -x "$VESK" ]] || bash "$root/scripts/build.sh" native >/dev/null
+[[ -x /usr/bin/time ]] || { echo "needs GNU time (apt-get install time)" >&2; exit 2; }
+peers=(vesk)
+command -v newlisp >/dev/null && peers+=(newlisp)
+command -v lua5.4 >/dev/null && peers+=(lua5.4)
+
+command_for() {  # peer bench -> command line
+  case "$1:$2" in
+    vesk:b4)    echo "$VESK $BENCH/reader-input.lisp" ;;
+    vesk:*)     echo "$VESK --print $BENCH/vesk/$2.lisp" ;;
+    newlisp:*)  echo "newlisp $BENCH/newlisp/$2.lsp" ;;
+    lua5.4:*)   echo "lua5.4 $BENCH/lua/$2.lua" ;;
+  esac
+}
+
+expected() {  # peer bench -> output, blanks squeezed
+  case "$1:$2" in
+    vesk:b4) echo "" ;;
+    *:b0) echo 0 ;; *:b1) echo 4095 ;; *:b2) echo 3928360 ;; *:b3) echo 344616 ;;
+    *:b4) echo "150 3339 553 1000" ;;
+  esac
+}
+
+median() { sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+printf '| bench | program | wall s | user s | peak MiB | output |\n|---|---|---|---|---|---|\n'
+for b in $benches; do
+  for p in "${peers[@]}"; do
+    # B4 is vesk's own: one load in a fresh process (the peers' b4 parses 1,000 times).
+    [[ $b == b4 && $p != vesk ]] && continue
+    read -r -a cmd <<<"$(command_for "$p" "$b")"
+    want=$(expected "$p" "$b")
+    : >"$tmp/times"
+    ok=ok
+    for ((i = 1; i <= WARMUP + RUNS; i++)); do
+      /usr/bin/time -f '%e %U %M' -o "$tmp/t" "${cmd[@]}" </dev/null >"$tmp/out" 2>"$tmp/err" ||
+        ok="exit $?"
+      got=$(tr -s ' \t\r\n' '    ' <"$tmp/out" | sed 's/^ *//; s/ *$//')
+      [[ "$got" == "$want" ]] || ok="got '$got', want '$want'"
+      ((i > WARMUP)) && tail -1 "$tmp/t" >>"$tmp/times"
+    done
+    wall=$(cut -d' ' -f1 "$tmp/times" | median)
+    user=$(cut -d' ' -f2 "$tmp/times" | median)
+    peak=$(cut -d' ' -f3 "$tmp/times" | median | awk '{printf "%.1f", $1 / 1024}')
+    printf '| %s | %s | %s | %s | %s | %s |\n' "$b" "$p" "$wall" "$user" "$peak" "$ok"
+  done
+done

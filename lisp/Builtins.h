@@ -1,0 +1,68 @@
+// Built-in function groups: how a group plugs into the interpreter.
+//
+// How to add a built-in group
+//   1. Write one short handler per function:   void Car(lisp::BuiltinCall& call);
+//      The handler receives the name as written at the call, the argument cursor (unevaluated
+//      arguments, `call.args`) and the result cell (`call.result`), which already holds t.
+//      It checks the count with CheckArgCount before evaluating anything, then evaluates and
+//      checks its arguments left to right (NextArg, EvalArgOfType, CheckArgType) and fills the
+//      result. Errors are raised by throwing LispError (Interpreter::Fail builds the report).
+//      For the fixed-signature groups (saOneString, saTwoStrings, saOneInteger, saTwoIntegers)
+//      the interpreter has already checked the count and evaluated and type-checked the
+//      arguments: they are in call.values[0] and call.values[1]. saOneValue has its count
+//      checked (exactly 1) and saArithmetic at least one argument; nothing is evaluated for them.
+//   2. Return the rows from one function of the group:
+//        lisp::BuiltinTable NumberBuiltins() {
+//            return {{{"+", Add}, {"-", Subtract}, ...}};
+//        }
+//      Row names are the lower-case names of the registration lists (Registry.h); the
+//      attribute comes from there, so a row cannot land in the wrong group. A row naming an
+//      unregistered name, or a name twice, is rejected when the interpreter is built.
+//      A group that needs state of its own (the automation group: the player window, key
+//      names) passes a pointer to it in BuiltinTable::context and reads it back with
+//      call.Context<T>().
+//   3. The program assembles the list: lisp::StandardBuiltinTables() (lisp/builtins/) plus,
+//      in the player and vesk, the automation group's table, and hands it to the Interpreter.
+// Dispatch finds the row by the exact name as written, so a call written in capitals reaches
+// no row and keeps the default result t. A registered name whose row has not been supplied
+// raises a LispError naming the function.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "Cell.h"
+
+namespace lisp {
+
+class Interpreter;
+
+struct BuiltinCall {
+    Interpreter& lisp;
+    std::string_view name;  // as written at the call; the routine name of argument errors
+    Cell& args;             // cursor over the unevaluated arguments (NextArg advances it)
+    Cell& result;           // starts as t
+    Cell* values;           // evaluated arguments of the fixed-signature groups
+    void* context;          // the table's context pointer
+
+    template <typename T>
+    T& Context() const {
+        return *static_cast<T*>(context);
+    }
+};
+
+using BuiltinHandler = void (*)(BuiltinCall& call);
+
+struct BuiltinRow {
+    std::string_view name;
+    BuiltinHandler handler;
+};
+
+struct BuiltinTable {
+    std::vector<BuiltinRow> rows;
+    void* context = nullptr;
+};
+
+using BuiltinTables = std::vector<BuiltinTable>;
+
+}  // namespace lisp

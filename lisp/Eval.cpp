@@ -1,0 +1,249 @@
+// Eval, Apply and the calls they dispatch to; the user abort check.
+#include "Interpreter.h"
+
+#include "ScopedDepth.h"
+#include "SpecialForms.h"
+#include "host/Host.h"
+
+namespace lisp {
+
+namespace {
+
+const char kTooDeep[] = "評価の入れ子が深すぎます";
+
+bool IsApplied(const Cell& cell) {
+    return (cell.carType == ctList || cell.carType == ctSymbol) && cell.quotes == 0;
+}
+
+}  // namespace
+
+bool Interpreter::BreakKeyDown() {
+    return host_.IsKeyDown(player_.BreakKey);
+}
+
+void Interpreter::AskAbort() {
+    host::MessageBoxRequest question;
+    question.text = "アボートキーが押されました。処理を中止しますか？\rはい→中止 / いいえ→続行";
+    question.caption = banner_;
+    question.buttons = host::BoxButtons::YesNo;
+    question.setForeground = true;
+    if (host_.ShowMessageBox(question) == host::BoxAnswer::Yes) throw LispError("ユーザーアボート");
+}
+
+Cell Interpreter::Eval(const Cell& cell) {
+    const ScopedDepth depth(evalDepth_, kMaxEvalDepth);
+    if (depth.Exceeded()) Fail(cell.location, {}, kTooDeep, {});
+    AbortCheck();
+    Cell result = IsApplied(cell) ? Apply(cell) : cell;
+    if (result.quotes > 0) --result.quotes;
+    return result;
+}
+
+// Evaluates the cursor's element in place (no copy of it is made) and moves the cursor on.
+Cell Interpreter::EvalNextArg(Cell& cursor) {
+    if (cursor.carType != ctList) return Eval(NextArg(cursor));
+    const Cell& element = CellAt(cursor.carInt);
+    cursor.carType = element.cdrType;
+    cursor.carInt = element.cdrInt;
+    cursor.carText = element.cdrText;
+    cursor.endMark = 0;
+    cursor.cdrType = ctNil;
+    const ScopedDepth depth(evalDepth_, kMaxEvalDepth);
+    if (depth.Exceeded()) Fail(element.location, {}, kTooDeep, {});
+    AbortCheck();
+    if (IsApplied(element)) {
+        Cell result = Apply(element);
+        if (result.quotes > 0) --result.quotes;
+        return result;
+    }
+    Cell result = element;
+    result.endMark = 0;
+    result.cdrType = ctNil;
+    if (result.quotes > 0) --result.quotes;
+    return result;
+}
+
+Cell Interpreter::EvalNextArgOfType(std::string_view name, int mask, Cell& cursor) {
+    if (cursor.carType != ctList) return EvalArgOfType(name, mask, NextArg(cursor));
+    const int element = cursor.carInt;
+    Cell value = EvalNextArg(cursor);
+    if ((mask & value.carType) == 0) {
+        Cell arg = CellAt(element);  // the argument as written, as CellCar gives it
+        arg.endMark = 0;
+        arg.cdrType = ctNil;
+        RequireArgType(name, mask, arg);
+    }
+    return value;
+}
+
+Cell Interpreter::Apply(const Cell& cell) {
+    if (cell.carType == ctSymbol) return ApplySymbol(cell);
+    if (cell.carType == ctList) return ApplyForm(cell);
+    return unset_;
+}
+
+Cell Interpreter::ApplySymbol(const Cell& cell) {
+    const int index = LookupSymbolCell(cell);
+    if (index == 0)
+        Fail(cell.location, {}, "シンボルテーブルに登録がありません", cell.carText.view());
+    const Symbol& symbol = symbols_[static_cast<std::size_t>(index)];
+    if ((symbol.attribute & (saVariable | saConstant)) == 0) {
+        Fail(cell.location, "-", "シンボルの属性が不正です", symbol.name.view());
+    }
+    Cell result;
+    result.carType = symbol.carType;
+    result.carInt = symbol.carInt;
+    result.carText = symbol.carText;
+    result.cdrType = symbol.cdrType;
+    result.cdrInt = symbol.cdrInt;
+    result.cdrText = symbol.cdrText;
+    return result;
+}
+
+Cell Interpreter::ApplyForm(const Cell& cell) {
+    // The head is read in place: heap cells never change once read.
+    const Cell& head = CellAt(cell.carInt);
+    Cell args = CellCdr(cell);
+    if (head.carType != ctSymbol)
+        Fail(cell.location, {}, "シンボルではありません", head.carText.view());
+    const int index = LookupSymbolCell(head);
+    if (index == 0)
+        Fail(cell.location, {}, "シンボルテーブルに登録がありません", head.carText.view());
+    const int attribute = symbols_[static_cast<std::size_t>(index)].attribute;
+    switch (attribute) {
+        case saSpecialForm:
+            return SpecialForms(*this).Run(head.carText, args, cell.carInt - 1);
+        case saUserFunction:
+            return CallUserFunction(index, args);
+        case saStandard:
+        case saOneString:
+        case saTwoStrings:
+        case saOneInteger:
+        case saOneValue:
+        case saArithmetic:
+        case saTwoIntegers:
+        case saAutomation:
+            return CallBuiltin(attribute, head.carText, args);
+        default:
+            Fail(cell.location, {}, "シンボル属性が関数ではありません", head.carText.view());
+    }
+}
+
+// The checks each group's attribute makes before the name is examined, then the row.
+Cell Interpreter::CallBuiltin(int attribute, const Text& name, Cell& args) {
+    const std::string_view routine = name.view();
+    switch (attribute) {
+        case saOneString:
+            return CallFixedBuiltin(attribute, name, args, 1, ctString);
+        case saTwoStrings:
+            return CallFixedBuiltin(attribute, name, args, 2, ctString);
+        case saOneInteger:
+            return CallFixedBuiltin(attribute, name, args, 1, ctInteger);
+        case saTwoIntegers:
+            return CallFixedBuiltin(attribute, name, args, 2, ctInteger);
+        case saOneValue:
+            CheckArgCount(routine, 1, 1, args);
+            break;
+        case saArithmetic:
+            CheckArgCount(routine, 1, 0, args);
+            break;
+        default:
+            break;
+    }
+    Cell result = MakeT();
+    if (const BuiltinEntry* entry = FindBuiltin(attribute, name, args.location)) {
+        BuiltinCall call{*this, routine, args, result, nullptr, entry->context};
+        entry->handler(call);
+    }
+    return result;
+}
+
+// The groups whose arguments are counted, evaluated and type-checked before the name is
+// examined; the handler finds them in call.values.
+Cell Interpreter::CallFixedBuiltin(int attribute, const Text& name, Cell& args, int count,
+                                   int mask) {
+    const std::string_view routine = name.view();
+    CheckArgCount(routine, count, count, args);
+    Cell values[2];
+    Cell cursor = args;
+    for (int i = 0; i < count; ++i) values[i] = EvalNextArgOfType(routine, mask, cursor);
+    Cell result = MakeT();
+    if (const BuiltinEntry* entry = FindBuiltin(attribute, name, args.location)) {
+        BuiltinCall call{*this, routine, args, result, values, entry->context};
+        entry->handler(call);
+    }
+    return result;
+}
+
+// The row for the name exactly as written; nullptr when the name is no registered built-in
+// name (a call written in capitals), which leaves the default result.
+const BuiltinEntry* Interpreter::FindBuiltin(int attribute, const Text& name, LocationId location) {
+    NameTable::Dispatch& cached = names_.DispatchOf(names_.IndexOf(name));
+    if (cached.attribute == attribute) return cached.builtin;
+    const auto found = builtins_.find(name.view());
+    const BuiltinEntry* entry = found == builtins_.end() ? nullptr : &found->second;
+    if (entry != nullptr && entry->handler == nullptr) {
+        Fail(location, name.view(), "組み込み関数が実装されていません", {});
+    }
+    cached.attribute = attribute;
+    cached.builtin = entry;
+    return entry;
+}
+
+Cell Interpreter::CallUserFunction(int symbolIndex, Cell& args) {
+    const Symbol& function = SymbolAt(symbolIndex);
+    const int parameterCount = function.cdrInt;
+    if (ListLength(args) != parameterCount) {
+        Fail(args.location, function.name.view(), "引数の個数が不正です", {});
+    }
+    const FunctionShape& shape = ShapeOf(symbolIndex);
+    ++bindingLevel_;
+    Cell params = shape.params;
+    for (int i = 0; i < parameterCount; ++i) {
+        const int local = CreateLocal(NextArg(params).carText);
+        --bindingLevel_;
+        Cell value = EvalNextArg(args);
+        ++bindingLevel_;
+        SetSymbolValue(value, local);
+    }
+    Cell result = EvalBody(shape.body, 1, shape.bodyLength, true);
+    PopLocals(parameterCount);
+    --bindingLevel_;
+    return result;
+}
+
+// The parameter list (NthElement 3) and the body (CellCdr three times, and its length) of a
+// function's definition. A definition's cells never change once made, so they are worked out
+// once per definition (the heap is emptied only with the symbol table).
+const Interpreter::FunctionShape& Interpreter::ShapeOf(int symbolIndex) {
+    FunctionShape& shape = shapes_[static_cast<std::size_t>(symbolIndex)];
+    const int holder = symbols_[static_cast<std::size_t>(symbolIndex)].carInt;
+    if (shape.holder != holder) {
+        const Cell& definition = CellAt(holder);
+        shape.holder = holder;
+        shape.params = NthElement(3, definition);
+        shape.body = CellCdr(CellCdr(CellCdr(definition)));
+        shape.bodyLength = ListLength(shape.body);
+    }
+    return shape;
+}
+
+Cell Interpreter::EvalBody(const Cell& list, int from, int count, bool unwrap) {
+    AbortCheck();
+    Cell result;
+    Cell cursor = list;
+    for (int position = 1; position <= count; ++position) {
+        if (position < from) {
+            NextArg(cursor);
+            continue;
+        }
+        result = EvalNextArg(cursor);
+        if (result.carType >= ctQuit) {
+            if (unwrap && result.carType > ctQuit) result.carType -= ReturnOffset;
+            break;
+        }
+    }
+    return result;
+}
+
+}  // namespace lisp

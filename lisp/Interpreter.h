@@ -1,0 +1,259 @@
+// Interpreter: one Vesk Lisp interpreter with everything it owns (cell heap, symbol table,
+// hash index, reader lists, string stores). No global state: create as many as you like.
+//
+// Built-in handlers (see Builtins.h) get the interpreter through BuiltinCall::lisp and use
+// the toolkit below: Eval, CellCar, CellCdr, NextArg, NthElement, ListLength, CheckArgCount,
+// EvalArgOfType, CheckArgType, CheckSymbolAttr, Fail (LispError with the report format),
+// PrintCell, and ListBuilder to return new lists. Values are Cell records passed by copy.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "Builtins.h"
+#include "Cell.h"
+#include "LispError.h"
+#include "NameTable.h"
+#include "PlayerState.h"
+
+namespace host {
+class Host;
+}
+
+namespace lisp {
+
+inline constexpr std::string_view kInterpreterBanner = "Vesk Lisp V0.60";
+constexpr int kStringStoreCount = 8;
+using StringStore = std::vector<std::string>;
+
+// Native recursion bounds: deeper nesting ends in a LispError instead of a stack overflow.
+constexpr int kMaxEvalDepth = 3000;     // nested Eval calls
+constexpr int kMaxNestingDepth = 1000;  // list nesting met by the reader and the printer
+
+struct HashNode {
+    std::int32_t symbol = 0;  // 0: none
+    std::int32_t next = 0;    // 0: end of chain
+};
+
+struct BuiltinEntry {
+    BuiltinHandler handler = nullptr;
+    void* context = nullptr;
+};
+
+class Interpreter {
+  public:
+    // tables: the built-in groups the program supplies (Builtins.h).
+    Interpreter(host::Host& host, PlayerState& player, BuiltinTables tables = {});
+    Interpreter(const Interpreter&) = delete;
+    Interpreter& operator=(const Interpreter&) = delete;
+
+    // --- initialisation, loading, top-level evaluation ---
+    void InitInterpreter();
+    void CleanupInterpreter();
+    bool InterpreterReady() const { return ready_; }
+    const std::string& InterpreterBanner() const { return banner_; }
+    bool StrictDeclarations() const { return strict_; }
+    // Reads and evaluates a script file; false when it does not exist or the external
+    // converter cannot be started. printed (when given) receives the printed last value.
+    bool LoadFile(const std::string& name, std::string* printed = nullptr);
+    // The steps of `load-string`: the text as one source line, place text "load-string".
+    void LoadString(const std::string& text);
+    // The Lisp console's run: fresh interpreter, the lines, Tokenize with an empty place,
+    // ReadForms(0, 0), EvalTopLevel(0, 0), clean-up; gives the printed result.
+    std::string EvaluateConsoleText(const std::vector<std::string>& lines);
+    int PreprocessLine(const std::string& line);
+    std::string StripComment(const std::string& line) const;
+    std::string EvalTopLevel(int first, int last);
+
+    // --- reader and printer ---
+    void Tokenize(const std::string& place);
+    int ReadList(int before, int last);
+    int ReadForms(int first, int last);
+    std::string PrintCell(const Cell& cell) const;
+    std::vector<std::string>& SourceLines() { return sourceLines_; }
+    int TokenCount() const { return static_cast<int>(tokens_.size()); }
+    std::string_view Token(int index) const;          // "" outside the list
+    std::string_view TokenLocation(int index) const;  // "" outside the list
+
+    // --- evaluation ---
+    Cell Eval(const Cell& cell);
+    Cell Apply(const Cell& cell);
+    Cell CallUserFunction(int symbolIndex, Cell& args);
+    Cell EvalBody(const Cell& list, int from, int count, bool unwrap = false);
+    // Eval(NextArg(cursor)) and EvalArgOfType(name, mask, NextArg(cursor)) without copying
+    // the argument first: the same results and reports, for the hot paths.
+    Cell EvalNextArg(Cell& cursor);
+    // Eval(CellCar(v)) without copying the element first.
+    Cell EvalCar(const Cell& v) {
+        Cell cursor = v;
+        return EvalNextArg(cursor);
+    }
+    Cell EvalNextArgOfType(std::string_view name, int mask, Cell& cursor);
+    // The break key's question; one key-state query when the key is up.
+    void AbortCheck() {
+        if (!player_.FormOpenFlag && BreakKeyDown()) AskAbort();
+    }
+
+    // --- toolkit for handlers ---
+    Cell CellCar(const Cell& v) const;
+    Cell CellCdr(const Cell& v) const {
+        Cell rest;
+        if (v.carType == ctList) {
+            const Cell& list = CellAt(v.carInt);
+            rest.carType = list.cdrType;
+            rest.carInt = list.cdrInt;
+            rest.carText = list.cdrText;
+        } else {
+            rest.carType = ctNil;
+        }
+        rest.location = v.location;
+        rest.quotes = v.quotes;
+        rest.endMark = 0;
+        rest.cdrType = ctNil;
+        return rest;
+    }
+    Cell NextArg(Cell& cursor) const;
+    Cell NthElement(int n, const Cell& v) const;
+    int ListLength(const Cell& v) const;
+    void CheckArgCount(std::string_view name, int min, int max, const Cell& cursor) const;
+    Cell EvalArgOfType(std::string_view name, int mask, const Cell& arg);
+    Cell CheckArgType(std::string_view name, int mask, const Cell& cell) const;
+    // CheckArgType without the copy.
+    void RequireArgType(std::string_view name, int mask, const Cell& cell) const;
+    // Gives the symbol index found.
+    int CheckSymbolAttr(std::string_view name, const Cell& cell, int mask, int newAttribute);
+    [[noreturn]] void Fail(LocationId location, std::string_view routine, std::string_view message,
+                           std::string_view detail) const;
+    std::string_view LocationText(LocationId location) const;
+
+    // Builds a new list the way `list` does: the holder cell first, then one cell per Add.
+    class ListBuilder {
+      public:
+        explicit ListBuilder(Interpreter& lisp);
+        void Add(const Cell& value);  // takes the value's car part
+        Cell Finish();                // the list value; nil when nothing was added
+      private:
+        Interpreter& lisp_;
+        int holder_;
+        int last_ = 0;
+    };
+
+    // --- cells ---
+    void AllocCell(int n = 1);  // the new cell is CellsUsed()
+    int NewCell();              // AllocCell(1); gives its index
+    int CellsUsed() const { return cellsUsed_; }
+    // Cell by index; an index outside 1..4096 reads as the unset cell.
+    const Cell& CellAt(int index) const {
+        return index >= 1 && index <= kCellCount ? heap_[static_cast<std::size_t>(index)] : unset_;
+    }
+    Cell& MutableCell(int index);  // 1..CellsUsed, else LispError
+    const Cell& UnsetCell() const { return unset_; }
+
+    // --- symbols ---
+    void NewSymbolSlot();
+    int LookupSymbol(std::string_view name);
+    int InternSymbol(std::string_view name, int attribute);
+    void HashInsert(int index);
+    void HashRemove(int index);
+    void SetSymbolValue(const Cell& cell, int index);
+    void PopLocals(int n);
+    // Creates a local variable at BindingLevel named as written; gives its index.
+    int CreateLocal(const Text& name);
+    Symbol& SymbolAt(int index);  // 1..374, else LispError
+    int SymbolCount() const { return symbolCount_; }
+    int BindingLevel() const { return bindingLevel_; }
+    void RaiseBindingLevel() { ++bindingLevel_; }
+    void LowerBindingLevel() { --bindingLevel_; }
+    const HashNode& HashNodeAt(int index) const;
+    int FreeNodeHead() const { return freeNodeHead_; }
+    // The current value of a (global or visible local) variable; type ctUnset when unknown.
+    void ReadGlobalVar(std::string_view name, Cell& out);
+
+    // --- what the built-ins share ---
+    host::Host& GetHost() { return host_; }
+    PlayerState& Player() { return player_; }
+    StringStore& StringStores(int number) { return stores_.at(static_cast<std::size_t>(number)); }
+    std::mt19937& RandomGenerator() { return random_; }
+
+  private:
+    struct SymbolFind;
+    friend class SpecialForms;
+
+    // evaluation internals
+    bool BreakKeyDown();
+    void AskAbort();
+    Cell ApplySymbol(const Cell& cell);
+    Cell ApplyForm(const Cell& cell);
+    Cell CallBuiltin(int attribute, const Text& name, Cell& args);
+    Cell CallFixedBuiltin(int attribute, const Text& name, Cell& args, int count, int mask);
+    struct FunctionShape {
+        int holder = 0;
+        Cell params;
+        Cell body;
+        int bodyLength = 0;
+    };
+    const FunctionShape& ShapeOf(int symbolIndex);
+    const BuiltinEntry* FindBuiltin(int attribute, const Text& name, LocationId location);
+    int LookupSymbolCell(const Cell& cell);
+    int InternText(const Text& name, int attribute);
+    void LinkSameName(int index);
+    void UnlinkSameName(int index);
+    int FindSetqTarget(const Text& name);
+    [[noreturn]] void FailNesting(LocationId location, std::string_view message) const;
+
+    // reader internals
+    bool ReadAtom(const Text& token, int cell, bool car);
+    int TakeToken(int before, int& pos, int last, Text& token) const;
+    void ReadElement(int before, int& pos, int last, int cell);
+    void ReadDottedCdr(int before, int& pos, int last, int cell);
+    int ReadSubList(int before, int pos, int last, LocationId location);
+    LocationId PlaceLocation(const std::string& place, int line);
+    void PrintInto(std::string& out, const Cell& cell, int depth) const;
+
+    // initialisation internals
+    void ResetStore();
+    void RegisterBuiltins();
+    void BuildDispatch(BuiltinTables tables);
+    void AppendFileLines(const std::string& path);
+
+    host::Host& host_;
+    PlayerState& player_;
+    std::unordered_map<std::string_view, BuiltinEntry> builtins_;
+
+    std::array<Cell, kCellCount + 1> heap_{};
+    int cellsUsed_ = 0;
+    Cell unset_;
+    std::array<Symbol, kSymbolCount + 1> symbols_{};
+    std::array<FunctionShape, kSymbolCount + 1> shapes_{};
+    int symbolCount_ = 0;
+    int bindingLevel_ = 0;
+    std::array<HashNode, kHashNodes + 1> nodes_{};
+    // Kept with the hash index so that entering and removing never walk a chain: the node
+    // before each node, the last node of each bucket, the node holding each symbol.
+    std::array<std::int32_t, kHashNodes + 1> nodePrevious_{};
+    std::array<std::int32_t, kHashBuckets + 1> bucketLast_{};
+    std::array<std::int32_t, kSymbolCount + 1> symbolNode_{};
+    int freeNodeHead_ = kHashBuckets + 1;
+    NameTable names_;
+
+    bool ready_ = false;
+    bool strict_ = false;
+    std::string banner_;
+    std::vector<std::string> sourceLines_;
+    std::vector<Text> tokens_;
+    std::vector<LocationId> tokenLocations_;
+    std::vector<std::string> locationTexts_;  // index 0: the empty location
+    std::unordered_map<std::string, LocationId> locationIds_;
+    std::array<StringStore, kStringStoreCount> stores_;
+    std::mt19937 random_;
+
+    int evalDepth_ = 0;
+    int nestingDepth_ = 0;
+};
+
+}  // namespace lisp

@@ -1,0 +1,124 @@
+// From a file name or a text to evaluated forms: preprocessing, the external converter,
+// reading and top-level evaluation.
+#include "FileText.h"
+#include "Interpreter.h"
+#include "host/Host.h"
+#include "jString.h"
+
+namespace lisp {
+
+bool Interpreter::LoadFile(const std::string& name, std::string* printed) {
+    std::string file = name;
+    if (player_.NotLisp) {
+        // The name is quoted so that a name with blanks reaches the converter as one argument.
+        host::ProcessRequest convert;
+        convert.commandLine = player_.ExeDir + "prep.exe \"" + name + "\"";
+        convert.wait = true;
+        convert.pollMs = 100;
+        if (!host_.StartProcess(convert)) return false;
+        file = player_.ExeDir + "prep.l";
+    }
+    std::vector<std::string> lines;
+    const std::string path = NativePath(file);
+    if (!FileExists(path) || !ReadTextLines(path, lines)) return false;
+    sourceLines_.clear();
+    const int first = cellsUsed_ + 1;
+    const int tokenStart = TokenCount();
+    for (const std::string& line : lines) PreprocessLine(line);
+    Tokenize(file);
+    ReadForms(tokenStart, TokenCount() - 1);
+    std::string last = EvalTopLevel(first, cellsUsed_);
+    if (printed != nullptr) *printed = std::move(last);
+    return true;
+}
+
+void Interpreter::LoadString(const std::string& text) {
+    sourceLines_.clear();
+    PreprocessLine(text);
+    const int tokenStart = TokenCount();
+    Tokenize("load-string");
+    const int first = cellsUsed_ + 1;
+    ReadForms(tokenStart, TokenCount() - 1);
+    EvalTopLevel(first, cellsUsed_);
+}
+
+std::string Interpreter::EvaluateConsoleText(const std::vector<std::string>& lines) {
+    InitInterpreter();
+    for (const std::string& line : lines) PreprocessLine(line);
+    Tokenize("");
+    ReadForms(0, 0);
+    std::string printed = EvalTopLevel(0, 0);
+    CleanupInterpreter();
+    return printed;
+}
+
+int Interpreter::PreprocessLine(const std::string& line) {
+    const std::string trimmed = jstr::JTrim(line);
+    const int close = jstr::JPos("}", trimmed);
+    if (trimmed.compare(0, 4, "{$I ") == 0 && close > 0) {
+        const std::string path = jstr::JTrim(jstr::JCopy(trimmed, 5, close - 5));
+        if (!FileExists(NativePath(path))) throw LispError("ファイル " + path + " がありません");
+        AppendFileLines(path);
+    } else if (trimmed == "{$E}") {
+        strict_ = true;
+        sourceLines_.emplace_back();
+    } else {
+        sourceLines_.push_back(StripComment(line));
+    }
+    return static_cast<int>(sourceLines_.size());
+}
+
+void Interpreter::AppendFileLines(const std::string& path) {
+    std::vector<std::string> lines;
+    if (!ReadTextLines(NativePath(path), lines)) {
+        throw LispError("ファイル " + path + " がありません");
+    }
+    for (const std::string& line : lines) sourceLines_.push_back(StripComment(line));
+}
+
+// Comments start at ";" outside double-quoted strings. Neither byte can be the second byte
+// of a double-byte character, so the scan works on bytes.
+std::string Interpreter::StripComment(const std::string& line) const {
+    std::string out;
+    std::size_t rest = 0;
+    while (rest < line.size()) {
+        const std::size_t quote = line.find('"', rest);
+        const std::size_t semicolon = line.find(';', rest);
+        if (semicolon == std::string::npos) {
+            out.append(line, rest, std::string::npos);
+            break;
+        }
+        if (quote == std::string::npos || quote > semicolon) {
+            out.append(line, rest, semicolon - rest);
+            break;
+        }
+        out.append(line, rest, quote - rest + 1);
+        rest = quote + 1;
+        const std::size_t closing = line.find('"', rest);
+        if (closing == std::string::npos) {
+            throw LispError(std::to_string(sourceLines_.size() + 1), {}, "「\"」が閉じていません",
+                            {});
+        }
+        out.append(line, rest, closing - rest + 1);
+        rest = closing + 1;
+    }
+    return out;
+}
+
+std::string Interpreter::EvalTopLevel(int first, int last) {
+    if (first == 0) first = 1;
+    if (last == 0) last = cellsUsed_;
+    Cell value = unset_;
+    if (first > last) return PrintCell(value);
+    int i = first;
+    do {
+        const Cell& cell = CellAt(i);
+        const int next = cell.endMark != 0 ? -cell.endMark : i + 1;
+        if (next <= 0) throw LispError("vl_eval", {}, "セルの解釈が不正です", {});
+        value = Eval(cell);
+        i = next;
+    } while (value.carType != ctQuit && i <= last);
+    return PrintCell(value);
+}
+
+}  // namespace lisp

@@ -1,0 +1,73 @@
+// The player's shared state: one record, owned by the program and handed to the interpreter
+// and the built-ins by reference. Window objects (menu items, forms) are not here; they belong
+// to the program's window layer.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Cell.h"
+
+namespace lisp {
+
+// The "Option" keys of the settings file Tolvex.INI (and the "Lisp" console geometry),
+// filled by the program; the defaults are those of a missing file or key. The interpreter
+// never opens the settings file itself.
+struct Settings {
+    int menuWait = 200;                          // "menu_wait"
+    std::string editor;                          // "editor"; empty gives "c:\windows\notepad.exe"
+    std::string formTitle = "tolvex";            // "form_title"
+    int formTop = -10;                           // "form_top"
+    int formLeft = -10;                          // "form_left"
+    int formHeight = 250;                        // "form_height"
+    int formWidth = 200;                         // "form_width"
+    int formRowCount = 255;                      // "form_rowcount"
+    int formColWidth = 80;                       // "form_colwidth"
+    std::string formFontName = "ＭＳ ゴシック";  // "form_fontname"
+    int formFontSize = 12;                       // "form_fontsize"
+    int formStayOnTop = 1;                       // "form_stayontop"; 1 gives t, anything else nil
+    std::string formHistoryFile;                 // "form_historyfile"
+    int formHistoryCount = 255;                  // "form_historycount"
+    std::string formPermanentFile;               // "form_permanentfile"
+    int notLisp = 0;                             // "notlisp"
+    int hideTaskbar = 0;                         // "hidetaskbar"
+    int about = 0;                               // "about"
+    // Section "Lisp": the console window's geometry.
+    int lispLeft = 0;
+    int lispTop = 0;
+    int lispWidth = 0;
+    int lispHeight = 0;
+};
+
+constexpr int kMenuItemLimit = 32;
+
+struct PlayerState {
+    std::string ExeDir;  // program directory, ends with the path separator
+    std::string AppTitle = "Tolvex V0.88";
+    int ScreenWidth = 0;
+    int ScreenHeight = 0;
+    int BreakKey = 27;  // virtual-key code; Escape
+    bool NotLisp = false;
+    bool HideTaskbar = false;
+    int AutoSleepMs = 0;
+    int BlockInputCount = 0;  // seconds
+    // The main window's input-block countdown (Timer2) counts BlockInputCount down only while
+    // this is set; `blockinput` and the dialogs' input-block guard switch it. Without a main
+    // window (vesk) nothing counts down: the block simply ends with the run.
+    bool Timer2Enabled = false;
+    int OriginX = 0;
+    int OriginY = 0;
+    std::string TitleList;
+    int MenuItemCount = 0;
+    std::array<Cell, kMenuItemLimit> MenuActions{};
+    int MenuChoice = -1;
+    bool FormOpenFlag = false;
+    std::vector<std::string> HistoryList;
+    int HistoryPos = -1;
+    int HistoryCount = 0;
+    bool FirstPaintDone = false;
+    Settings settings;
+};
+
+}  // namespace lisp

@@ -1,0 +1,36 @@
+// The fixed registration lists: every built-in name with its attribute, in registration order,
+// and the global constants and variables with their initial values. Interpreter
+// initialisation enters them in exactly this order (106 standard names, then 34 automation
+// names, then 27 globals: 167 symbols).
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "Cell.h"
+#include "PlayerState.h"
+
+namespace lisp {
+
+struct RegisteredName {
+    std::string_view name;
+    std::int32_t attribute;
+};
+
+struct GlobalVariable {
+    std::string_view name;
+    std::int32_t attribute;  // saConstant or saVariable
+    Cell value;
+};
+
+// The 106 standard names: special forms and the general built-in groups.
+const std::vector<RegisteredName>& StandardRegistration();
+// The 34 automation names (attribute saAutomation).
+const std::vector<RegisteredName>& AutomationRegistration();
+// The 27 global constants and variables, initial values taken from the settings.
+std::vector<GlobalVariable> GlobalRegistration(const Settings& settings);
+// The built-in attribute a registered function name carries; 0 for any other name.
+std::int32_t RegisteredAttribute(std::string_view name);
+
+}  // namespace lisp

@@ -1,0 +1,359 @@
+// The special forms: control structures, definitions and list constructors. They receive
+// their arguments unevaluated and evaluate what they need themselves.
+#include "SpecialForms.h"
+
+#include <array>
+
+namespace lisp {
+
+namespace {
+
+enum Form {
+    kDefun,
+    kDefvar,
+    kDefconstant,
+    kDotimes,
+    kQuote,
+    kSetq,
+    kIf,
+    kWhen,
+    kUnless,
+    kCond,
+    kWhile,
+    kLoop,
+    kReturn,
+    kCons,
+    kAppend,
+    kList,
+    kAnd,
+    kOr,
+    kIncf,
+    kDecf,
+    kLet,
+    kFormCount
+};
+
+constexpr std::array<std::string_view, kFormCount> kFormNames = {
+    "defun",  "defvar", "defconstant", "dotimes", "quote", "setq",   "if",
+    "when",   "unless", "cond",        "while",   "loop",  "return", "cons",
+    "append", "list",   "and",         "or",      "incf",  "decf",   "let"};
+
+Cell TrueCell() {
+    return MakeT();
+}
+
+bool IsNil(const Cell& value) {
+    return value.carType == ctNil;
+}
+
+// A returning or quitting value stops a loop; a returning value arrives there unwrapped.
+bool StopsLoop(Cell& value) {
+    if (value.carType < ctQuit) return false;
+    if (value.carType > ctQuit) value.carType -= ReturnOffset;
+    return true;
+}
+
+std::int32_t Wrapped(std::int32_t value, std::int32_t delta) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) +
+                                     static_cast<std::uint32_t>(delta));
+}
+
+}  // namespace
+
+int SpecialForms::FormIndex(std::string_view name) {
+    for (int i = 0; i < kFormCount; ++i) {
+        if (kFormNames[static_cast<std::size_t>(i)] == name) return i;
+    }
+    return -1;
+}
+
+Cell SpecialForms::Run(const Text& name, Cell& args, int holder) {
+    NameTable::Dispatch& cached = in_.names_.DispatchOf(in_.names_.IndexOf(name));
+    if (cached.attribute != saSpecialForm) {
+        cached.attribute = saSpecialForm;
+        cached.builtin = nullptr;
+        cached.specialForm = FormIndex(name.view());
+    }
+    const std::string_view n = name.view();
+    switch (cached.specialForm) {
+        case kDefun:
+            return Defun(n, args, holder);
+        case kDefvar:
+            return Define(n, args, false);
+        case kDefconstant:
+            return Define(n, args, true);
+        case kDotimes:
+            return Dotimes(n, args);
+        case kQuote:
+            return Quote(args);
+        case kSetq:
+            return Setq(n, args);
+        case kIf:
+            return If(n, args);
+        case kWhen:
+            return WhenUnless(n, args, true);
+        case kUnless:
+            return WhenUnless(n, args, false);
+        case kCond:
+            return Cond(n, args);
+        case kWhile:
+            return While(n, args);
+        case kLoop:
+            return Loop(args);
+        case kReturn:
+            return Return(args);
+        case kCons:
+            return Cons(n, args);
+        case kAppend:
+            return Append(n, args);
+        case kList:
+            return List(n, args);
+        case kAnd:
+            return AndOr(n, args, true);
+        case kOr:
+            return AndOr(n, args, false);
+        case kIncf:
+            return Step(n, args, 1);
+        case kDecf:
+            return Step(n, args, -1);
+        case kLet:
+            return Let(n, args);
+        default:
+            return TrueCell();  // a special form written in capitals does nothing
+    }
+}
+
+Cell SpecialForms::Defun(std::string_view name, Cell& args, int holder) {
+    in_.CheckArgCount(name, 3, 0, args);
+    const Cell n = in_.NextArg(args);
+    in_.RequireArgType(name, ctSymbol, n);
+    Cell params = in_.CellCar(args);
+    in_.RequireArgType(name, ctList | ctNil, params);
+    const int count = in_.ListLength(params);
+    for (int i = 0; i < count; ++i) {
+        const Cell p = in_.NextArg(params);
+        in_.RequireArgType(name, ctSymbol | ctNil, p);
+        in_.CheckSymbolAttr(name, p, saPlain | saVariable, saVariable);
+    }
+    Symbol& function = in_.SymbolAt(n.carInt);
+    function.attribute = saUserFunction;
+    function.carInt = holder;
+    function.cdrInt = count;
+    return TrueCell();
+}
+
+Cell SpecialForms::Define(std::string_view name, Cell& args, bool constant) {
+    in_.CheckArgCount(name, constant ? 2 : 1, 2, args);
+    Cell n = in_.NextArg(args);
+    const Cell value = in_.EvalCar(args);
+    in_.RequireArgType(name, ctSymbol, n);
+    in_.CheckSymbolAttr(name, n, constant ? (saPlain | saConstant) : (saPlain | saVariable), -1);
+    Symbol& symbol = in_.SymbolAt(n.carInt);
+    if (symbol.attribute == saPlain) {
+        symbol.attribute = constant ? saConstant : saVariable;
+        in_.SetSymbolValue(value, n.carInt);
+    }
+    ++n.quotes;
+    return n;
+}
+
+Cell SpecialForms::Dotimes(std::string_view name, Cell& args) {
+    in_.CheckArgCount(name, 2, 0, args);
+    Cell spec = in_.NextArg(args);
+    in_.CheckArgCount(name, 2, 3, spec);
+    in_.RaiseBindingLevel();
+    const Cell v = in_.NextArg(spec);
+    in_.RequireArgType(name, ctSymbol, v);
+    const int variable = in_.CreateLocal(v.carText);
+    in_.SetSymbolValue(MakeInteger(0), variable);
+    const Cell limit = in_.EvalNextArg(spec);
+    if (limit.carType != ctInteger || limit.carInt < 0) {
+        in_.Fail(v.location, "dotimes", "上限値が数値でないか、０未満です", in_.PrintCell(args));
+    }
+    const Cell resultForm = in_.NextArg(spec);
+    const int bodyLength = in_.ListLength(args);
+    while (in_.SymbolAt(variable).carInt < limit.carInt) {
+        Cell value = in_.EvalBody(args, 1, bodyLength);
+        if (StopsLoop(value)) break;
+        Symbol& counter = in_.SymbolAt(variable);
+        counter.carInt = Wrapped(counter.carInt, 1);
+    }
+    in_.PopLocals(1);
+    in_.LowerBindingLevel();
+    return resultForm;
+}
+
+Cell SpecialForms::Quote(Cell& args) {
+    Cell result = in_.CellCar(args);
+    ++result.quotes;
+    return result;
+}
+
+Cell SpecialForms::Setq(std::string_view name, Cell& args) {
+    in_.CheckArgCount(name, 2, 2, args);
+    const Cell v = in_.NextArg(args);
+    in_.RequireArgType(name, ctSymbol, v);
+    in_.CheckSymbolAttr(name, v, saPlain | saVariable, -1);
+    const LocationId formLocation = args.location;
+    Cell value = in_.EvalNextArg(args);
+    const int target = in_.FindSetqTarget(v.carText);
+    if (target != 0) {
+        in_.SetSymbolValue(value, target);
+    } else if (in_.StrictDeclarations()) {
+        in_.Fail(formLocation, "setq", "変数が宣言されていません", v.carText.view());
+    } else {
+        in_.SymbolAt(v.carInt).attribute = saVariable;
+        in_.SetSymbolValue(value, v.carInt);
+    }
+    return value;
+}
+
+Cell SpecialForms::If(std::string_view name, Cell& args) {
+    in_.CheckArgCount(name, 2, 3, args);
+    const Cell test = in_.EvalNextArg(args);
+    if (!IsNil(test)) return in_.EvalCar(args);
+    return in_.EvalCar(in_.CellCdr(args));
+}
+
+Cell SpecialForms::WhenUnless(std::string_view name, Cell& args, bool when) {
+    in_.CheckArgCount(name, 2, 0, args);
+    const Cell test = in_.EvalCar(args);
+    if (IsNil(test) == when) return MakeNil();
+    const Cell body = in_.CellCdr(args);
+    return in_.EvalBody(body, 1, in_.ListLength(body));
+}
+
+Cell SpecialForms::Cond(std::string_view name, Cell& args) {
+    in_.CheckArgCount(name, 1, 0, args);
+    const int clauses = in_.ListLength(args);
+    for (int i = 0; i < clauses; ++i) {
+        const Cell clause = in_.NextArg(args);
+        in_.CheckArgCount(name, 2, 0, clause);
+        const Cell test = in_.EvalCar(clause);
+        if (!IsNil(test)) return in_.EvalBody(clause, 2, in_.ListLength(clause));
+    }
+    return MakeNil();
+}
+
+Cell SpecialForms::While(std::string_view name, Cell& args) {
+    in_.CheckArgCount(name, 2, 0, args);
+    const int length = in_.ListLength(args);
+    Cell result = TrueCell();
+    for (;;) {
+        const Cell test = in_.EvalCar(args);
+        if (IsNil(test)) {
+            result.carType = ctNil;
+            return result;
+        }
+        result = in_.EvalBody(args, 2, length);
+        if (StopsLoop(result)) return result;
+    }
+}
+
+Cell SpecialForms::Loop(Cell& args) {
+    const int length = in_.ListLength(args);
+    for (;;) {
+        Cell result = in_.EvalBody(args, 1, length);
+        if (StopsLoop(result)) return result;
+    }
+}
+
+Cell SpecialForms::Return(Cell& args) {
+    Cell result = in_.EvalCar(args);
+    if (result.carType < ctQuit) result.carType += ReturnOffset;
+    return result;
+}
+
+Cell SpecialForms::Cons(std::string_view name, Cell& args) {
+    in_.CheckArgCount(name, 2, 2, args);
+    const Cell a = in_.EvalNextArg(args);
+    const Cell d = in_.EvalNextArg(args);
+    const int p = in_.NewCell();
+    {
+        Cell& pair = in_.MutableCell(p);
+        pair.carType = ctList;
+        pair.cdrType = ctNil;
+    }
+    const int q = in_.NewCell();
+    in_.MutableCell(p).carInt = q;
+    Cell& element = in_.MutableCell(q);
+    CopyCarPart(element, a);
+    element.cdrType = d.carType;
+    element.cdrInt = d.carInt;
+    element.cdrText = d.carText;
+    element.endMark = d.carType == ctList ? 0 : 1;
+    return in_.CellAt(p);
+}
+
+Cell SpecialForms::Append(std::string_view name, Cell& args) {
+    in_.CheckArgCount(name, 1, 0, args);
+    Interpreter::ListBuilder list(in_);
+    const int count = in_.ListLength(args);
+    for (int i = 0; i < count; ++i) {
+        Cell v = in_.EvalNextArg(args);
+        if (IsNil(v)) continue;
+        in_.RequireArgType(name, ctList, v);
+        in_.RequireArgType(name, ctList | ctNil, in_.CellCdr(v));
+        const int length = in_.ListLength(v);
+        for (int k = 0; k < length; ++k) list.Add(in_.NextArg(v));
+    }
+    return list.Finish();
+}
+
+Cell SpecialForms::List(std::string_view name, Cell& args) {
+    in_.CheckArgCount(name, 1, 0, args);
+    Interpreter::ListBuilder list(in_);
+    const int count = in_.ListLength(args);
+    for (int i = 0; i < count; ++i) list.Add(in_.EvalNextArg(args));
+    return list.Finish();
+}
+
+Cell SpecialForms::AndOr(std::string_view name, Cell& args, bool isAnd) {
+    in_.CheckArgCount(name, 1, 0, args);
+    const int count = in_.ListLength(args);
+    Cell result = TrueCell();
+    for (int i = 0; i < count; ++i) {
+        result = in_.EvalNextArg(args);
+        if (StopsLoop(result)) break;
+        if (IsNil(result) == isAnd) break;
+    }
+    return result;
+}
+
+Cell SpecialForms::Step(std::string_view name, Cell& args, int delta) {
+    in_.CheckArgCount(name, 1, 1, args);
+    const Cell v = in_.CellCar(args);
+    in_.RequireArgType(name, ctSymbol, v);
+    const int index = in_.LookupSymbolCell(v);
+    if (index == 0)
+        in_.Fail(v.location, name, "シンボルテーブルに登録がありません", v.carText.view());
+    Symbol& symbol = in_.SymbolAt(index);
+    if (symbol.attribute != saVariable || symbol.carType != ctInteger) {
+        in_.Fail(v.location, name, "引数が変数でないか、値が数値ではありません",
+                 in_.PrintCell(args));
+    }
+    symbol.carInt = Wrapped(symbol.carInt, delta);
+    return MakeInteger(symbol.carInt);
+}
+
+Cell SpecialForms::Let(std::string_view name, Cell& args) {
+    in_.CheckArgCount(name, 2, 0, args);
+    in_.RaiseBindingLevel();
+    Cell bindings = in_.CellCar(args);
+    const Cell body = in_.CellCdr(args);
+    const int count = in_.ListLength(bindings);
+    for (int i = 0; i < count; ++i) {
+        const Cell binding = in_.NextArg(bindings);
+        const Cell variable = in_.CellCar(binding);
+        in_.RequireArgType(name, ctSymbol, variable);
+        const int local = in_.CreateLocal(variable.carText);
+        const Cell value = in_.EvalCar(in_.CellCdr(binding));
+        in_.SetSymbolValue(value, local);
+    }
+    Cell result = in_.EvalBody(body, 1, in_.ListLength(body));
+    in_.PopLocals(count);
+    in_.LowerBindingLevel();
+    return result;
+}
+
+}  // namespace lisp

@@ -1,0 +1,243 @@
+// Cell allocation, the symbol table and its hash index.
+#include <algorithm>
+
+#include "Interpreter.h"
+
+namespace lisp {
+
+namespace {
+const char kNoCells[] = "使用できるセルがなくなりました";
+const char kSymbolsFull[] = "Symbol 最大数を超過しました";
+const char kNotInTable[] = "シンボルテーブルに登録がありません";
+}  // namespace
+
+// The symbol a name resolves to: among the symbols whose stored name has the given index and
+// whose level is at most BindingLevel, the one with the highest level, the first in table
+// order among equals. This is the design's search (level by level from BindingLevel down to 0,
+// first match in the bucket's chain, whose order is table order), done on the list of symbols
+// of that one name, newest first. The newest fitting symbol is the answer at once when every
+// older symbol of the name has a lower level, which is how bindings nest.
+struct Interpreter::SymbolFind {
+    static int ByName(const Interpreter& in, std::int32_t nameIndex, bool variablesOnly) {
+        const auto& symbols = in.symbols_;
+        auto at = [&](int i) -> const Symbol& { return symbols[static_cast<std::size_t>(i)]; };
+        int index = in.names_.Newest(nameIndex);
+        while (index != 0 && (at(index).level > in.bindingLevel_ ||
+                              (variablesOnly && at(index).attribute != saVariable))) {
+            index = at(index).older;
+        }
+        if (index == 0 || at(index).maxBelow < at(index).level) return index;
+        int best = index;
+        for (int i = at(index).older; i != 0; i = at(i).older) {
+            const Symbol& s = at(i);
+            if (s.level > in.bindingLevel_ || (variablesOnly && s.attribute != saVariable))
+                continue;
+            if (s.level >= at(best).level) best = i;  // older wins a tie: it comes first
+        }
+        return best;
+    }
+};
+
+void Interpreter::AllocCell(int n) {
+    if (cellsUsed_ + n > kCellCount) throw LispError(kNoCells);
+    cellsUsed_ += n;
+}
+
+int Interpreter::NewCell() {
+    AllocCell(1);
+    return cellsUsed_;
+}
+
+Cell& Interpreter::MutableCell(int index) {
+    if (index < 1 || index > cellsUsed_) throw LispError("セルの番号が不正です");
+    return heap_[static_cast<std::size_t>(index)];
+}
+
+void Interpreter::NewSymbolSlot() {
+    if (symbolCount_ == kSymbolCount) throw LispError(kSymbolsFull);
+    ++symbolCount_;
+}
+
+Symbol& Interpreter::SymbolAt(int index) {
+    if (index < 1 || index > kSymbolCount) throw LispError(kNotInTable);
+    return symbols_[static_cast<std::size_t>(index)];
+}
+
+const HashNode& Interpreter::HashNodeAt(int index) const {
+    return nodes_.at(static_cast<std::size_t>(index));
+}
+
+int Interpreter::LookupSymbol(std::string_view name) {
+    if (name.empty()) return 0;
+    return SymbolFind::ByName(*this, names_.Folded(names_.IndexOf(name)), false);
+}
+
+// LookupSymbol of a symbol cell's name (the folded name is cached with the text).
+int Interpreter::LookupSymbolCell(const Cell& cell) {
+    if (cell.carText.empty()) return 0;
+    return SymbolFind::ByName(*this, names_.FoldedIndexOf(cell.carText), false);
+}
+
+// setq's target: the variable whose stored name equals the name exactly as written, at the
+// highest level not above BindingLevel, first in table order among equals.
+int Interpreter::FindSetqTarget(const Text& name) {
+    return SymbolFind::ByName(*this, names_.IndexOf(name), true);
+}
+
+int Interpreter::InternSymbol(std::string_view name, int attribute) {
+    return InternText(Text(name), attribute);
+}
+
+// InternSymbol of a name the caller already holds as a text (the reader's tokens): a name
+// already in lower case is stored by sharing it.
+int Interpreter::InternText(const Text& name, int attribute) {
+    const std::int32_t folded = names_.FoldedIndexOf(name);
+    // The bucket's chain holds the same symbols of this name as the name's own list; the
+    // chain's first match is the oldest.
+    int present = 0;
+    for (int i = names_.Newest(folded); i != 0; i = symbols_[static_cast<std::size_t>(i)].older) {
+        if (symbols_[static_cast<std::size_t>(i)].level == bindingLevel_) present = i;
+    }
+    if (present != 0) return -present;
+    NewSymbolSlot();
+    Symbol& symbol = symbols_[static_cast<std::size_t>(symbolCount_)];
+    symbol.level = bindingLevel_;
+    symbol.name = names_.IndexOf(name) == folded ? name : Text(names_.Bytes(folded));
+    symbol.nameIndex = folded;
+    symbol.attribute = attribute;
+    symbol.carType = ctNil;
+    HashInsert(symbolCount_);
+    return symbolCount_;
+}
+
+void Interpreter::HashInsert(int index) {
+    const Symbol& symbol = SymbolAt(index);
+    const int bucket = names_.Bucket(symbol.nameIndex);
+    const auto b = static_cast<std::size_t>(bucket);
+    if (nodes_[b].symbol == 0) {
+        nodes_[b].symbol = index;
+        bucketLast_[b] = bucket;
+        symbolNode_[static_cast<std::size_t>(index)] = bucket;
+    } else {
+        const int free = freeNodeHead_;
+        if (free <= kHashBuckets || free > kHashNodes) throw LispError(kSymbolsFull);
+        const auto f = static_cast<std::size_t>(free);
+        freeNodeHead_ = nodes_[f].next;
+        const int last = bucketLast_[b];
+        nodes_[static_cast<std::size_t>(last)].next = free;
+        nodes_[f] = HashNode{index, 0};
+        nodePrevious_[f] = last;
+        bucketLast_[b] = free;
+        symbolNode_[static_cast<std::size_t>(index)] = free;
+    }
+    LinkSameName(index);
+}
+
+// Puts a symbol entering the hash index at the head of its name's list.
+void Interpreter::LinkSameName(int index) {
+    Symbol& symbol = symbols_[static_cast<std::size_t>(index)];
+    std::int32_t& newest = names_.Newest(symbol.nameIndex);
+    symbol.older = newest;
+    symbol.maxBelow = -1;
+    if (newest != 0) {
+        const Symbol& previous = symbols_[static_cast<std::size_t>(newest)];
+        symbol.maxBelow = std::max(previous.level, previous.maxBelow);
+    }
+    newest = index;
+}
+
+// Takes a symbol leaving the hash index out of its name's list. Newer symbols may keep a
+// maxBelow that is now too high; that only sends their lookups the long way.
+void Interpreter::UnlinkSameName(int index) {
+    const Symbol& symbol = symbols_[static_cast<std::size_t>(index)];
+    std::int32_t* link = &names_.Newest(symbol.nameIndex);
+    while (*link != 0 && *link != index) link = &symbols_[static_cast<std::size_t>(*link)].older;
+    if (*link == index) *link = symbol.older;
+}
+
+void Interpreter::HashRemove(int index) {
+    const Symbol& symbol = SymbolAt(index);
+    const int bucket = names_.Bucket(symbol.nameIndex);
+    const auto b = static_cast<std::size_t>(bucket);
+    const int node = symbolNode_[static_cast<std::size_t>(index)];
+    // The node that holds the symbol, when it is in its bucket's chain at all.
+    const bool inChain = node == bucket || (node > kHashBuckets && node <= kHashNodes);
+    if (!inChain || nodes_[static_cast<std::size_t>(node)].symbol != index) {
+        throw LispError("Err:ハッシュ表削除でエラーが発生しました");
+    }
+    UnlinkSameName(index);
+    symbolNode_[static_cast<std::size_t>(index)] = 0;
+
+    auto freeNode = [this](int n) {
+        nodes_[static_cast<std::size_t>(n)] = HashNode{0, freeNodeHead_};
+        nodePrevious_[static_cast<std::size_t>(n)] = 0;
+        freeNodeHead_ = n;
+    };
+    // The node after `from` now follows `to`: keep the back links and the bucket's last node.
+    auto relink = [this, b](int to, int next) {
+        if (next != 0) {
+            nodePrevious_[static_cast<std::size_t>(next)] = to;
+        } else {
+            bucketLast_[b] = to;
+        }
+    };
+    HashNode& found = nodes_[static_cast<std::size_t>(node)];
+    if (node != bucket) {
+        const int previous = nodePrevious_[static_cast<std::size_t>(node)];
+        nodes_[static_cast<std::size_t>(previous)].next = found.next;
+        relink(previous, found.next);
+        freeNode(node);
+    } else if (found.next == 0) {
+        found = HashNode{0, 0};
+        bucketLast_[b] = bucket;
+    } else {
+        const int successor = found.next;
+        found = nodes_[static_cast<std::size_t>(successor)];
+        symbolNode_[static_cast<std::size_t>(found.symbol)] = bucket;
+        relink(bucket, found.next);
+        freeNode(successor);
+    }
+}
+
+void Interpreter::SetSymbolValue(const Cell& cell, int index) {
+    Symbol& symbol = SymbolAt(index);
+    symbol.carType = cell.carType;
+    symbol.carInt = cell.carInt;
+    symbol.carText = cell.carText;
+    symbol.cdrType = cell.cdrType;
+    symbol.cdrInt = cell.cdrInt;
+    symbol.cdrText = cell.cdrText;
+}
+
+void Interpreter::PopLocals(int n) {
+    for (int i = 0; i < n && symbolCount_ > 0; ++i) {
+        HashRemove(symbolCount_);
+        --symbolCount_;
+    }
+}
+
+int Interpreter::CreateLocal(const Text& name) {
+    NewSymbolSlot();
+    Symbol& symbol = symbols_[static_cast<std::size_t>(symbolCount_)];
+    symbol.level = bindingLevel_;
+    symbol.name = name;
+    symbol.nameIndex = names_.IndexOf(name);
+    symbol.attribute = saVariable;
+    HashInsert(symbolCount_);
+    return symbolCount_;
+}
+
+void Interpreter::ReadGlobalVar(std::string_view name, Cell& out) {
+    out = Cell();
+    const int index = LookupSymbol(name);
+    if (index == 0) return;
+    const Symbol& symbol = symbols_[static_cast<std::size_t>(index)];
+    out.carType = symbol.carType;
+    out.carInt = symbol.carInt;
+    out.carText = symbol.carText;
+    out.cdrType = symbol.cdrType;
+    out.cdrInt = symbol.cdrInt;
+    out.cdrText = symbol.cdrText;
+}
+
+}  // namespace lisp

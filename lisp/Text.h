@@ -1,0 +1,85 @@
+// Text: the byte string held by cells and symbols (Shift-JIS bytes, any length, NUL allowed).
+//
+// Values are copied by value all the time (the design passes whole cell records around), so a
+// text is a pointer to an immutable shared block with a reference count: copying never copies
+// the bytes and never allocates. The block also caches the name indices the interpreter computes
+// for symbol names, so looking a name up again costs no folding or hashing.
+// A Text belongs to the thread that uses its interpreter (the count is not atomic).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace lisp {
+
+class Text {
+  public:
+    Text() noexcept = default;
+    Text(std::string_view bytes);  // NOLINT(google-explicit-constructor): texts come from strings
+    Text(const std::string& bytes) : Text(std::string_view(bytes)) {}  // NOLINT
+    Text(const char* bytes) : Text(std::string_view(bytes)) {}         // NOLINT
+    Text(const Text& other) noexcept : block_(other.block_) { Retain(); }
+    Text(Text&& other) noexcept : block_(other.block_) { other.block_ = nullptr; }
+    Text& operator=(const Text& other) noexcept {
+        other.Retain();
+        Release();
+        block_ = other.block_;
+        return *this;
+    }
+    Text& operator=(Text&& other) noexcept {
+        if (this != &other) {
+            Release();
+            block_ = other.block_;
+            other.block_ = nullptr;
+        }
+        return *this;
+    }
+    ~Text() { Release(); }
+
+    std::string_view view() const noexcept {
+        return block_ ? std::string_view(block_->bytes, block_->size) : std::string_view();
+    }
+    std::string str() const { return std::string(view()); }
+    // NUL-terminated bytes; "" for the empty text.
+    const char* c_str() const noexcept { return block_ ? block_->bytes : ""; }
+    std::size_t size() const noexcept { return block_ ? block_->size : 0; }
+    bool empty() const noexcept { return block_ == nullptr; }
+
+    friend bool operator==(const Text& a, const Text& b) noexcept {
+        return a.block_ == b.block_ || a.view() == b.view();
+    }
+    friend bool operator!=(const Text& a, const Text& b) noexcept { return !(a == b); }
+    friend bool operator==(const Text& a, std::string_view b) noexcept { return a.view() == b; }
+    friend bool operator!=(const Text& a, std::string_view b) noexcept { return a.view() != b; }
+    friend bool operator==(const Text& a, const char* b) noexcept { return a.view() == b; }
+    friend bool operator!=(const Text& a, const char* b) noexcept { return a.view() != b; }
+
+    // Name-index cache used by the interpreter's name table (owner identifies the table).
+    struct NameCache {
+        const void* owner = nullptr;
+        std::int32_t exact = 0;   // index of the bytes as they stand
+        std::int32_t folded = 0;  // index of the bytes folded to lower case
+    };
+    NameCache* Cache() const noexcept { return block_ ? &block_->cache : nullptr; }
+
+  private:
+    struct Block {
+        std::uint32_t refs;
+        std::uint32_t size;
+        NameCache cache;
+        char bytes[1];
+    };
+    void Retain() const noexcept {
+        if (block_) ++block_->refs;
+    }
+    void Release() noexcept {
+        if (block_ && --block_->refs == 0) Free(block_);
+        block_ = nullptr;
+    }
+    static void Free(Block* block) noexcept;
+
+    Block* block_ = nullptr;
+};
+
+}  // namespace lisp

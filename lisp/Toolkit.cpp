@@ -1,0 +1,141 @@
+// The toolkit every handler uses to walk and check its arguments.
+#include "Interpreter.h"
+
+namespace lisp {
+
+namespace {
+
+// Moves a cursor (value cell) on to the rest of its list.
+void Advance(const Cell& listCell, Cell& cursor) {
+    cursor.carType = listCell.cdrType;
+    cursor.carInt = listCell.cdrInt;
+    cursor.carText = listCell.cdrText;
+}
+
+}  // namespace
+
+Cell Interpreter::CellCar(const Cell& v) const {
+    Cell element = v.carType == ctList ? CellAt(v.carInt) : v;
+    element.endMark = 0;
+    element.cdrType = ctNil;
+    return element;
+}
+
+Cell Interpreter::NextArg(Cell& cursor) const {
+    Cell element = CellCar(cursor);
+    if (cursor.carType == ctList) {
+        Advance(CellAt(cursor.carInt), cursor);
+    } else {
+        cursor.carType = ctNil;
+    }
+    cursor.endMark = 0;
+    cursor.cdrType = ctNil;
+    return element;
+}
+
+Cell Interpreter::NthElement(int n, const Cell& v) const {
+    Cell position = v;
+    for (int step = 1; step < n; ++step) {
+        if (position.carType == ctList) {
+            Advance(CellAt(position.carInt), position);
+        } else {
+            position.carType = ctNil;
+        }
+    }
+    return CellCar(position);
+}
+
+int Interpreter::ListLength(const Cell& v) const {
+    if (v.carType == ctNil) return 0;
+    if (v.carType != ctList) return -1;
+    int count = 0;
+    for (int index = v.carInt;; index = CellAt(index).cdrInt) {
+        if (++count > kCellCount) {
+            throw LispError("セルの長さが異常です。何らかの文法誤りかも知れません");
+        }
+        if (CellAt(index).endMark > 0) return count;
+    }
+}
+
+void Interpreter::CheckArgCount(std::string_view name, int min, int max, const Cell& cursor) const {
+    const int n = ListLength(cursor);
+    if (n < min || (max != 0 && n > max)) {
+        Fail(cursor.location, name, "引数の数が不正です", PrintCell(cursor));
+    }
+}
+
+Cell Interpreter::EvalArgOfType(std::string_view name, int mask, const Cell& arg) {
+    Cell value = Eval(arg);
+    if ((mask & value.carType) == 0) {
+        Fail(arg.location, name, "引数の属性が不正です", PrintCell(arg));
+    }
+    return value;
+}
+
+Cell Interpreter::CheckArgType(std::string_view name, int mask, const Cell& cell) const {
+    RequireArgType(name, mask, cell);
+    return cell;
+}
+
+void Interpreter::RequireArgType(std::string_view name, int mask, const Cell& cell) const {
+    if ((mask & cell.carType) == 0) {
+        Fail(cell.location, name, "引数の属性が不正です", PrintCell(cell));
+    }
+}
+
+int Interpreter::CheckSymbolAttr(std::string_view name, const Cell& cell, int mask,
+                                 int newAttribute) {
+    const int index = LookupSymbolCell(cell);
+    if (index == 0) {
+        Fail(cell.location, name, "シンボルテーブルに登録がありません", cell.carText.view());
+    }
+    Symbol& symbol = symbols_[static_cast<std::size_t>(index)];
+    if ((mask & symbol.attribute) == 0) {
+        Fail(cell.location, name, "シンボルの属性が不正です", symbol.name.view());
+    }
+    if (newAttribute != -1) symbol.attribute = newAttribute;
+    return index;
+}
+
+void Interpreter::Fail(LocationId location, std::string_view routine, std::string_view message,
+                       std::string_view detail) const {
+    throw LispError(LocationText(location), routine, message, detail);
+}
+
+std::string_view Interpreter::LocationText(LocationId location) const {
+    if (location < 0 || static_cast<std::size_t>(location) >= locationTexts_.size()) return {};
+    return locationTexts_[static_cast<std::size_t>(location)];
+}
+
+Interpreter::ListBuilder::ListBuilder(Interpreter& lisp) : lisp_(lisp), holder_(lisp.NewCell()) {
+    Cell& holder = lisp_.MutableCell(holder_);
+    holder.carType = ctList;
+    holder.cdrType = ctNil;
+}
+
+void Interpreter::ListBuilder::Add(const Cell& value) {
+    const int index = lisp_.NewCell();
+    if (last_ == 0) {
+        lisp_.MutableCell(holder_).carInt = index;
+    } else {
+        lisp_.MutableCell(last_).cdrInt = index;
+    }
+    Cell& element = lisp_.MutableCell(index);
+    CopyCarPart(element, value);
+    element.cdrType = ctList;
+    last_ = index;
+}
+
+Cell Interpreter::ListBuilder::Finish() {
+    Cell& holder = lisp_.MutableCell(holder_);
+    if (last_ == 0) {
+        holder.carType = ctNil;
+    } else {
+        Cell& tail = lisp_.MutableCell(last_);
+        tail.cdrType = ctNil;
+        tail.endMark = 1;
+    }
+    return holder;
+}
+
+}  // namespace lisp

@@ -1,0 +1,12 @@
+// Vesk Lisp: the interpreter core. Include this one header to embed or extend it.
+#pragma once
+
+#include "Builtins.h"
+#include "Cell.h"
+#include "Conversion.h"
+#include "FileText.h"
+#include "Interpreter.h"
+#include "LispError.h"
+#include "PlayerState.h"
+#include "Registry.h"
+#include "Text.h"

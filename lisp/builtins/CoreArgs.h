@@ -1,0 +1,28 @@
+// Argument helpers shared by the number, list, string and string-store groups.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Interpreter.h"
+
+namespace lisp {
+
+// Evaluates the next argument, which must be an integer; gives its value.
+std::int32_t NextInteger(BuiltinCall& call, Cell& cursor);
+
+// Evaluates the next argument, which must be a text; gives its bytes.
+std::string NextText(BuiltinCall& call, Cell& cursor);
+
+// Evaluates the next argument, which must be a text or nil; nil gives the three letters "nil".
+std::string NextTextOrNilName(BuiltinCall& call, Cell& cursor);
+
+// True when the next argument is absent or written as nil: the optional arguments that are
+// looked at as written before they are evaluated. The cursor does not move.
+bool NextIsAbsentOrNil(BuiltinCall& call, const Cell& cursor);
+
+inline Cell MakeTruth(bool value) {
+    return value ? MakeT() : MakeNil();
+}
+
+}  // namespace lisp

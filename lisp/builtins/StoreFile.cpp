@@ -1,0 +1,179 @@
+#include "StoreFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+#include "FileText.h"
+#include "LispError.h"
+#include "jString.h"
+
+namespace lisp {
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// The directory part of a path up to its last separator ("" for a bare name), for telling a
+// missing file from a missing directory. A backslash can be the trail byte of a double-byte
+// character, so the path is walked by characters.
+std::string DirectoryOf(const std::string& path) {
+    std::size_t end = 0;
+    for (const char* pos = path.c_str(); *pos != '\0';) {
+        const bool separator = *pos == '/' || *pos == '\\';
+        jstr::JNextChar(pos);
+        if (separator) end = static_cast<std::size_t>(pos - path.c_str());
+    }
+    return path.substr(0, end);
+}
+
+// True when something (a file or a directory) stands at the path.
+bool Exists(const std::string& path) {
+    errno = 0;
+    const File probe(std::fopen(path.c_str(), "rb"));
+    return probe != nullptr || errno != ENOENT;
+}
+
+bool DirectoryExists(const std::string& directory) {
+    return directory.empty() || Exists(directory + ".");
+}
+
+// The first of base, base + "1", base + "2", ... at which nothing stands, so that no file of
+// the user's is overwritten or removed by the temporary ones. The search is bounded: where
+// nothing can be told, the last name tried is given and its use fails with a clear report.
+std::string FreeName(const std::string& base) {
+    std::string name = base;
+    for (int number = 1; number < 1000 && Exists(name); ++number) {
+        name = base + std::to_string(number);
+    }
+    return name;
+}
+
+// The platform's input/output error for a failed operation on path (errno as it failed).
+[[noreturn]] void FailIo(const std::string& path, int error) {
+    switch (error) {
+        case ENOENT:
+            throw LispError::Platform(DirectoryExists(DirectoryOf(path)) ? "ﾌｧｲﾙが見つかりません"
+                                                                         : "不正なﾌｧｲﾙ名です");
+        case ENOTDIR:
+        case ENAMETOOLONG:
+        case EINVAL:
+            throw LispError::Platform("不正なﾌｧｲﾙ名です");
+        case EACCES:
+        case EPERM:
+        case EISDIR:
+        case EROFS:
+            throw LispError::Platform("ﾌｧｲﾙへのｱｸｾｽが拒否されました");
+        case ENOSPC:
+        case EFBIG:
+            throw LispError::Platform("ﾃﾞｨｽｸがいっぱいです");
+        default:
+            throw LispError::Platform("I/O ｴﾗｰ (" + std::to_string(error) + ")");
+    }
+}
+
+File Open(const std::string& path, const char* mode) {
+    errno = 0;
+    File file(std::fopen(path.c_str(), mode));
+    if (!file) FailIo(path, errno);
+    return file;
+}
+
+void WriteLines(std::FILE* file, const std::string& path, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        errno = 0;
+        if (std::fwrite(line.data(), 1, line.size(), file) != line.size() ||
+            std::fwrite("\r\n", 1, 2, file) != 2) {
+            FailIo(path, errno);
+        }
+    }
+    errno = 0;
+    if (std::fflush(file) != 0) FailIo(path, errno);
+}
+
+// Closes the file and reports what the final flush could not write.
+void Close(File file, const std::string& path) {
+    errno = 0;
+    if (std::fclose(file.release()) != 0) FailIo(path, errno);
+}
+
+// Puts source in target's place. Renaming over an existing file fails on Windows, so the old
+// file is first moved aside and restored when the second step fails.
+void ReplaceFile(const std::string& source, const std::string& target) {
+    errno = 0;
+    if (std::rename(source.c_str(), target.c_str()) == 0) return;
+    const int error = errno;
+    if (!Exists(target)) FailIo(target, error);
+    const std::string aside = FreeName(target + ".~old");
+    errno = 0;
+    if (std::rename(target.c_str(), aside.c_str()) != 0) FailIo(target, errno);
+    if (std::rename(source.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        std::rename(aside.c_str(), target.c_str());
+        FailIo(target, error);
+    }
+    std::remove(aside.c_str());
+}
+
+// Whatever stands at the path must be a file that may be written: a read-only file or a
+// directory keeps the platform's refusal, although the new file is written elsewhere first.
+void CheckWritable(const std::string& path) {
+    if (Exists(path)) Open(path, "ab");
+}
+
+// An empty name names no file (the C library would take it for the current directory's
+// entry or fail in its own ways).
+void CheckName(const std::string& path) {
+    if (path.empty()) FailIo(path, EINVAL);
+}
+
+// After a failed read only the lines whose end was read count.
+std::size_t CompleteLinesSize(const std::string& bytes) {
+    const std::size_t lastEnd = bytes.find_last_of('\r');
+    return lastEnd == std::string::npos ? 0 : lastEnd + 1;
+}
+
+}  // namespace
+
+void ReadStoreFile(const std::string& path, std::vector<std::string>& lines) {
+    const File file = Open(path, "rb");
+    std::string bytes;
+    char buffer[65536];
+    std::size_t got = 0;
+    errno = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, got);
+    const bool failed = std::ferror(file.get()) != 0;
+    const int error = errno;
+    if (failed) bytes.resize(CompleteLinesSize(bytes));
+    for (std::string& line : SplitTextLines(bytes)) lines.push_back(std::move(line));
+    if (failed) FailIo(path, error);
+}
+
+void RewriteStoreFile(const std::string& path, const std::vector<std::string>& lines) {
+    CheckName(path);
+    CheckWritable(path);
+    const std::string temporary = FreeName(path + ".~new");
+    try {
+        File file = Open(temporary, "wb");
+        WriteLines(file.get(), temporary, lines);
+        Close(std::move(file), temporary);
+        ReplaceFile(temporary, path);
+    } catch (const LispError&) {
+        std::remove(temporary.c_str());
+        throw;
+    }
+}
+
+void AppendStoreFile(const std::string& path, const std::vector<std::string>& lines) {
+    CheckName(path);
+    File file = Open(path, "r+b");
+    errno = 0;
+    if (std::fseek(file.get(), 0, SEEK_END) != 0) FailIo(path, errno);
+    WriteLines(file.get(), path, lines);
+    Close(std::move(file), path);
+}
+
+}  // namespace lisp

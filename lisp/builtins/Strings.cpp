@@ -1,0 +1,83 @@
+#include "Strings.h"
+
+#include <string>
+
+#include "CoreArgs.h"
+#include "Width.h"
+#include "jString.h"
+
+namespace lisp {
+
+namespace {
+
+void Concat(BuiltinCall& call) {
+    call.lisp.CheckArgCount(call.name, 1, 0, call.args);
+    Cell cursor = call.args;
+    const int count = call.lisp.ListLength(cursor);
+    std::string joined;
+    for (int i = 0; i < count; ++i) {
+        const Cell part = call.lisp.EvalNextArgOfType(call.name, ctString | ctNil, cursor);
+        joined += part.carText.view();
+    }
+    call.result = MakeString(joined);
+}
+
+using TextMap = std::string (*)(const std::string&);
+
+// One text or nil (taken as the text "nil") through a jstring operation.
+template <TextMap map>
+void MapText(BuiltinCall& call) {
+    call.lisp.CheckArgCount(call.name, 1, 1, call.args);
+    Cell cursor = call.args;
+    call.result = MakeString(map(NextTextOrNilName(call, cursor)));
+}
+
+void StringMatch(BuiltinCall& call) {
+    const int position = jstr::JPos(call.values[0].carText.str(), call.values[1].carText.str());
+    call.result = position == 0 ? MakeNil() : MakeInteger(position - 1);
+}
+
+void SubstituteString(BuiltinCall& call) {
+    call.lisp.CheckArgCount(call.name, 3, 3, call.args);
+    Cell cursor = call.args;
+    const std::string text = NextText(call, cursor);
+    const std::string find = NextText(call, cursor);
+    const std::string replacement = NextText(call, cursor);
+    call.result = MakeString(jstr::JReplaceAll(text, find, replacement));
+}
+
+// Always at least one element; a separator at the very end adds no empty last element.
+void SplitString(BuiltinCall& call) {
+    std::string rest = call.values[0].carText.str();
+    const std::string separator = call.values[1].carText.str();
+    Interpreter::ListBuilder parts(call.lisp);
+    do {
+        parts.Add(MakeString(jstr::JCutToken(rest, separator)));
+    } while (!rest.empty());
+    call.result = parts.Finish();
+}
+
+template <jstr::Width to>
+void ConvertWidth(BuiltinCall& call) {
+    call.result = MakeString(jstr::WidthConvert(call.values[0].carText.str(), to));
+}
+
+}  // namespace
+
+std::vector<BuiltinRow> StringRows() {
+    return {
+        {"concat", Concat},
+        {"string-upcase", MapText<jstr::JUpperCase>},
+        {"string-downcase", MapText<jstr::JLowerCase>},
+        {"trim", MapText<jstr::JTrim>},
+        {"ltrim", MapText<jstr::JTrimLeft>},
+        {"rtrim", MapText<jstr::JTrimRight>},
+        {"string-match", StringMatch},
+        {"substitute-string", SubstituteString},
+        {"split-string", SplitString},
+        {"zenkaku-to-hankaku", ConvertWidth<jstr::Width::kHalf>},
+        {"hankaku-to-zenkaku", ConvertWidth<jstr::Width::kFull>},
+    };
+}
+
+}  // namespace lisp

@@ -1,0 +1,4 @@
+(setq a 1)
+
+(undefined-function a)
+(setq a 2)

@@ -1,0 +1,2 @@
+(setq a 'b)
+(setq c '(a . b)) c

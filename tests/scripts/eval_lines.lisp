@@ -1,0 +1,2 @@
+(setq a 'b)
+(list a a)

@@ -1,0 +1,2 @@
+{$I include-lib.inc}
+(list a b)

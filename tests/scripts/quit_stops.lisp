@@ -1,0 +1,3 @@
+(setq a 1)
+(quit)
+(setq a 2)

@@ -1,0 +1,1 @@
+(list *menu-wait* *form-title* *form-stayontop* *editor*)

@@ -1,0 +1,4 @@
+{$E}
+(defvar a 1)
+(setq a 2)
+(setq b 3)

@@ -1,0 +1,76 @@
+#include "AutomationFixture.h"
+
+namespace automation_test {
+
+void RecordingWindow::SetTop(int value) {
+    top = value;
+    log.push_back("top " + std::to_string(value));
+}
+
+void RecordingWindow::SetLeft(int value) {
+    left = value;
+    log.push_back("left " + std::to_string(value));
+}
+
+void RecordingWindow::FormMinimize(bool minimize) {
+    log.push_back(minimize ? "minimize" : "restore");
+}
+
+void RecordingWindow::StayOnTop(bool onTop) {
+    log.push_back(onTop ? "stay on top" : "normal z-order");
+}
+
+void AutomationFixture::Start(std::vector<std::string> replies,
+                              std::vector<host::WindowDecl> windows) {
+    Install(std::make_unique<host::DryRunHost>(NewTrace(), std::move(replies), std::move(windows)));
+}
+
+host::Trace AutomationFixture::NewTrace() {
+    trace_.str("");
+    return host::Trace(trace_, false);
+}
+
+void AutomationFixture::Install(std::unique_ptr<host::DryRunHost> host) {
+    lisp_.reset();
+    desktop = std::move(host);
+    player.ScreenWidth = host::DryRunHost::kScreenWidth;
+    player.ScreenHeight = host::DryRunHost::kScreenHeight;
+    names_ =
+        std::make_unique<automation::KeyDisplayNames>(automation::BuildKeyDisplayNames(*desktop));
+    context_ = std::make_unique<automation::AutomationContext>(
+        automation::AutomationContext{window, *names_});
+    lisp_ = std::make_unique<lisp::Interpreter>(
+        *desktop, player, lisp::BuiltinTables{automation::AutomationBuiltins(*context_)});
+}
+
+std::string AutomationFixture::Run(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lisp_->EvaluateConsoleText(lines);
+}
+
+std::string AutomationFixture::ErrorOf(const std::string& text) {
+    try {
+        Run(text);
+    } catch (const lisp::LispError& error) {
+        return error.Report();
+    }
+    return "";
+}
+
+std::vector<std::string> AutomationFixture::Trace() {
+    std::vector<std::string> lines;
+    std::istringstream in(trace_.str());
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    trace_.str("");
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string joined;
+    for (const std::string& line : lines) joined += (joined.empty() ? "" : "|") + line;
+    return joined;
+}
+
+}  // namespace automation_test

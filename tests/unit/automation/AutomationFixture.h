@@ -1,0 +1,68 @@
+// An interpreter with the automation group on a dry-run desktop whose trace the test reads, and
+// a player window that records what is done to it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Automation.h"
+#include "Interpreter.h"
+#include "host/dryrun/DryRunHost.h"
+
+namespace automation_test {
+
+// The player's main window, in memory; every call leaves a line in the log.
+class RecordingWindow : public automation::PlayerWindow {
+  public:
+    bool exists = true;
+    int top = 0;
+    int left = 0;
+    std::vector<std::string> log;
+
+    bool HasMainWindow() const override { return exists; }
+    int Top() const override { return top; }
+    int Left() const override { return left; }
+    void SetTop(int value) override;
+    void SetLeft(int value) override;
+    void FormMinimize(bool minimize) override;
+    void StayOnTop(bool onTop) override;
+    void AppliProcess() override {}
+};
+
+class AutomationFixture : public ::testing::Test {
+  protected:
+    AutomationFixture() { Start({}); }
+
+    // Rebuilds the desktop with these replies and windows (first = foreground).
+    void Start(std::vector<std::string> replies, std::vector<host::WindowDecl> windows = {});
+    // Rebuilds everything on this desktop (a test's own kind of dry-run host).
+    void Install(std::unique_ptr<host::DryRunHost> host);
+    // Where a test's own host writes its trace.
+    host::Trace NewTrace();
+
+    // Runs the text as the console does; gives the printed value.
+    std::string Run(const std::string& text);
+    // The report of the error the text raises ("" when none).
+    std::string ErrorOf(const std::string& text);
+    // The trace lines written since the last call.
+    std::vector<std::string> Trace();
+
+    RecordingWindow window;
+    lisp::PlayerState player;
+    std::unique_ptr<host::DryRunHost> desktop;
+
+  private:
+    std::ostringstream trace_;
+    std::unique_ptr<automation::KeyDisplayNames> names_;
+    std::unique_ptr<automation::AutomationContext> context_;
+    std::unique_ptr<lisp::Interpreter> lisp_;
+};
+
+// Trace lines as a test writes them: one string, lines separated by "|".
+std::string Joined(const std::vector<std::string>& lines);
+
+}  // namespace automation_test

@@ -1,0 +1,209 @@
+// strings-load and strings-save: the file format byte for byte, the modes, the error texts and
+// the old file surviving a failed rewrite.
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "CoreFixture.h"
+
+namespace core_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StoreFileTest : public ::testing::Test {
+  protected:
+    StoreFileTest() {
+        std::string pattern = (fs::temp_directory_path() / "store_files_XXXXXX").string();
+        dir_ = mkdtemp(pattern.data());
+    }
+    ~StoreFileTest() override { fs::remove_all(dir_); }
+
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+    void Write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(Path(name), std::ios::binary) << bytes;
+    }
+
+    std::string Read(const std::string& name) const {
+        std::ifstream in(Path(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    // A script text naming a file of the folder.
+    std::string Quoted(const std::string& name) const { return "\"" + Path(name) + "\""; }
+
+    std::string Run(const std::string& script) { return fixture_.Run(script); }
+
+    fs::path dir_;
+    CoreFixture fixture_;
+};
+
+struct LoadCase {
+    const char* bytes;
+    std::size_t size;
+    const char* lines;  // the lines read, each followed by "|"
+};
+
+class LoadFormatTest : public StoreFileTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(LoadFormatTest, SplitsLinesAsTheFileFormatSays) {
+    const LoadCase& c = GetParam();
+    Write("in.txt", std::string(c.bytes, c.size));
+    const std::string script = "(setq n (strings-load " + Quoted("in.txt") +
+                               " 0)) (setq s \"\") (dotimes (i n) (setq s (concat s "
+                               "(strings-get-string 0 (+ i 1)) \"|\"))) s";
+    EXPECT_EQ(Run(script), "\"" + std::string(c.lines) + "\"");
+}
+
+#define BYTES(text) text, sizeof(text) - 1
+INSTANTIATE_TEST_SUITE_P(StoreFiles, LoadFormatTest,
+                         ::testing::Values(LoadCase{BYTES("a\r\nb\r\n"), "a|b|"},
+                                           LoadCase{BYTES("a\r\nb"), "a|b|"},
+                                           LoadCase{BYTES("a\rb\r"), "a|b|"},
+                                           LoadCase{BYTES("a\nb\n"), "a\nb\n|"},
+                                           LoadCase{BYTES("a\r\n\r\nb"), "a||b|"},
+                                           LoadCase{BYTES(""), ""}, LoadCase{BYTES("\r\n"), "|"},
+                                           LoadCase{BYTES("a\x1a"
+                                                          "b\r\nc"),
+                                                    "a|"},
+                                           LoadCase{BYTES("あ\r\n表\r\n"), "あ|表|"}));
+
+TEST_F(StoreFileTest, LoadReplacesTheStoreAndCountsItsLines) {
+    Write("in.txt", "x\r\ny\r\n");
+    EXPECT_EQ(Run("(strings-add \"old\" 3) (list (strings-load " + Quoted("in.txt") +
+                  " 3) (strings-get-string 3 1))"),
+              "(2 \"x\" )");
+}
+
+TEST_F(StoreFileTest, LoadOfAMissingFileGivesNilAndKeepsTheStore) {
+    EXPECT_EQ(Run("(strings-add \"old\" 0) (list (strings-load " + Quoted("missing.txt") +
+                  " 0) (strings-count 0))"),
+              "(nil 1 )");
+    EXPECT_EQ(Run("(strings-load " + Quoted("") + " 0)"), "nil");
+    EXPECT_EQ(Run("(strings-load " + Quoted("in.txt") + " 8)"),
+              "line  1：( strings-load ) strings 番号が不正です：8");
+}
+
+TEST_F(StoreFileTest, SaveWritesEveryLineWithCrLfAndRoundTrips) {
+    const std::string lines =
+        "(strings-add \"a\" 0) (strings-add \"\" 0) "
+        "(strings-add (concat \"あ\" (code-char 10) \"表\") 0) ";
+    EXPECT_EQ(Run(lines + "(strings-save " + Quoted("out.txt") + " 0)"), "t");
+    EXPECT_EQ(Read("out.txt"), "a\r\n\r\nあ\n表\r\n");
+    EXPECT_EQ(Run(lines + "(strings-save " + Quoted("out.txt") + " 0 \"W\") (strings-load " +
+                  Quoted("out.txt") +
+                  " 1) (list (strings-count 1) (equal (strings-get-string 1 3) "
+                  "(strings-get-string 0 3)))"),
+              "(3 t )");
+    EXPECT_FALSE(fs::exists(Path("out.txt.~new")));
+}
+
+TEST_F(StoreFileTest, TheTemporaryFileTouchesNoFileOfTheUser) {
+    Write("out.txt.~new", "mine");
+    EXPECT_EQ(Run("(strings-add \"a\" 0) (strings-save " + Quoted("out.txt") + " 0)"), "t");
+    EXPECT_EQ(Read("out.txt"), "a\r\n");
+    EXPECT_EQ(Read("out.txt.~new"), "mine");
+    EXPECT_FALSE(fs::exists(Path("out.txt.~new1")));
+    EXPECT_EQ(Run("(strings-save \"\" 0)"), "不正なﾌｧｲﾙ名です");
+}
+
+TEST_F(StoreFileTest, SaveOfAnEmptyStoreLeavesAnEmptyFile) {
+    Write("out.txt", "old\r\n");
+    EXPECT_EQ(Run("(strings-save " + Quoted("out.txt") + " 0 nil)"), "t");
+    EXPECT_EQ(Read("out.txt"), "");
+}
+
+TEST_F(StoreFileTest, AppendModeAddsAfterTheExistingBytes) {
+    Write("out.txt", "old\x1a");
+    EXPECT_EQ(Run("(strings-add \"new\" 0) (strings-save " + Quoted("out.txt") + " 0 \"A\")"), "t");
+    EXPECT_EQ(Read("out.txt"), "old\x1anew\r\n");
+    EXPECT_EQ(Run("(strings-add \"x\" 0) (strings-save " + Quoted("none.txt") + " 0 \"a\")"),
+              "ﾌｧｲﾙが見つかりません");
+    EXPECT_FALSE(fs::exists(Path("none.txt")));
+}
+
+TEST_F(StoreFileTest, AnUnknownModeWritesNothing) {
+    Write("out.txt", "old\r\n");
+    EXPECT_EQ(Run("(strings-add \"x\" 0) (strings-save " + Quoted("out.txt") + " 0 \"X\")"),
+              "line  1：( strings-save ) アクセスモード指定が不正です：x");
+    EXPECT_EQ(Read("out.txt"), "old\r\n");
+    EXPECT_EQ(Run("(strings-save " + Quoted("out.txt") + " 0 1)"),
+              "line  1：( strings-save ) 引数の属性が不正です：1");
+}
+
+TEST_F(StoreFileTest, IoFailuresReportThePlatformTexts) {
+    fs::create_directory(Path("folder"));
+    EXPECT_EQ(Run("(strings-save " + Quoted("no/such/out.txt") + " 0)"), "不正なﾌｧｲﾙ名です");
+    EXPECT_EQ(Run("(strings-save " + Quoted("no/out.txt") + " 0 \"a\")"), "不正なﾌｧｲﾙ名です");
+    EXPECT_EQ(Run("(strings-save " + Quoted("folder") + " 0)"), "ﾌｧｲﾙへのｱｸｾｽが拒否されました");
+    EXPECT_EQ(Run("(strings-save " + Quoted("folder") + " 0 \"a\")"),
+              "ﾌｧｲﾙへのｱｸｾｽが拒否されました");
+    EXPECT_TRUE(fs::is_directory(Path("folder")));
+    EXPECT_EQ(Run("(strings-load " + Quoted("folder") + " 0)"), "nil");
+}
+
+TEST_F(StoreFileTest, AppendingToAFullDiskReportsIt) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    EXPECT_EQ(Run("(strings-add \"x\" 0) (strings-save \"/dev/full\" 0 \"a\")"),
+              "ﾃﾞｨｽｸがいっぱいです");
+}
+
+// The file size limit makes writing fail part-way, as a full disk would.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        signal(SIGXFSZ, previous_);
+    }
+
+  private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
+
+TEST_F(StoreFileTest, AFailedRewriteKeepsTheOldFile) {
+    Write("out.txt", "old line\r\n");
+    const std::string script =
+        "(dotimes (i 200) (strings-add \"a long line of text\" 0)) "
+        "(strings-save " +
+        Quoted("out.txt") + " 0)";
+    std::string report;
+    {
+        const FileSizeLimit limit(1000);
+        report = Run(script);
+    }
+    EXPECT_EQ(report, "ﾃﾞｨｽｸがいっぱいです");
+    EXPECT_EQ(Read("out.txt"), "old line\r\n");
+    EXPECT_FALSE(fs::exists(Path("out.txt.~new")));
+}
+
+TEST_F(StoreFileTest, AFailedAppendKeepsWhatWasWritten) {
+    Write("out.txt", "old\r\n");
+    const std::string script =
+        "(dotimes (i 200) (strings-add \"a long line of text\" 0)) "
+        "(strings-save " +
+        Quoted("out.txt") + " 0 \"a\")";
+    std::string report;
+    {
+        const FileSizeLimit limit(1000);
+        report = Run(script);
+    }
+    EXPECT_EQ(report, "ﾃﾞｨｽｸがいっぱいです");
+    EXPECT_EQ(Read("out.txt").substr(0, 5), "old\r\n");
+    EXPECT_LE(Read("out.txt").size(), 1000u);
+}
+
+}  // namespace
+}  // namespace core_test

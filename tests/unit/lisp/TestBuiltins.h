@@ -1,0 +1,11 @@
+// A few built-ins for the core's tests, so that they do not depend on the standard groups:
+// "+" and "-" (add, subtract), "<" and ">" (two integers), "quit", "load-string".
+#pragma once
+
+#include "Builtins.h"
+
+namespace lisp_test {
+
+lisp::BuiltinTable TestBuiltins();
+
+}  // namespace lisp_test

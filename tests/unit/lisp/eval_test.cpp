@@ -1,0 +1,145 @@
+// Evaluation through the console's steps: values printed exactly, errors reported exactly.
+#include "LispFixture.h"
+
+namespace lisp_test {
+namespace {
+
+struct Case {
+    const char* text;
+    const char* expected;  // printed value, or the report of the error
+};
+
+std::ostream& operator<<(std::ostream& out, const Case& c) {
+    return out << c.text;
+}
+
+class EvalValues : public LispFixture, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(EvalValues, PrintsTheLastValue) {
+    EXPECT_EQ(Run(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(SelfEvaluating, EvalValues,
+                         ::testing::Values(Case{"5", "5 "}, Case{"\"abc\"", "\"abc\" "},
+                                           Case{"nil", "nil "}, Case{"t", "t "},
+                                           Case{"'(a b)", "(a b )  "}, Case{"''x", "'x "},
+                                           Case{"()", "nil "}, Case{"'()", "nil "},
+                                           Case{"(quote)", "nil "},
+                                           Case{"(quote (x . y) 3)", "(x . y) "}, Case{"", " "},
+                                           Case{"(setq a 1)\n(+ a 2)", "3 "}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Definitions, EvalValues,
+    ::testing::Values(
+        Case{"(defvar x 1) (defvar x 2) x", "1 "},
+        Case{"(defvar x 1) (defvar x (setq y 9)) y", "9 "}, Case{"(defvar x 1)", "x "},
+        Case{"(defconstant c 1) c", "1 "}, Case{"(setq y 5) y", "5 "},
+        Case{"(defun f (y) (setq y 1) y) (setq y 7) (f 3) y", "7 "},
+        Case{"(defun f (y) (setq y 1) y) (f 3)", "1 "},
+        Case{"(defun f (a b) (+ a b)) (f 2 3)", "5 "}, Case{"(defun f () 9) (f)", "9 "},
+        Case{"(defun g () v) (defun f (v) (g)) (f 4)", "4 "},
+        Case{"(defun g () q) (let ((q 6)) (g))", "6 "}, Case{"(defun car (x) x) (car 5)", "5 "},
+        Case{"(defun f (x) (return 7) 8) (f 1)", "7 "},
+        Case{"(defun f (x) (when t (return 7)) 8) (f 1)", "7 "}, Case{"(SETQ a 1)", "t "},
+        Case{"(DEFUN)", "t "}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Control, EvalValues,
+    ::testing::Values(Case{"(if nil 1 2)", "2 "}, Case{"(if 0 1 2)", "1 "},
+                      Case{"(if nil 1)", "nil "}, Case{"(when nil 1)", "nil "},
+                      Case{"(when t 1 2)", "2 "}, Case{"(unless nil 3)", "3 "},
+                      Case{"(unless t 3)", "nil "}, Case{"(cond (nil 1) (t 2 3))", "3 "},
+                      Case{"(cond (nil 1))", "nil "}, Case{"(while t (return 5))", "5 "},
+                      Case{"(while nil 1)", "nil "},
+                      Case{"(setq i 0) (loop (when (> i 3) (return i)) (incf i))", "4 "},
+                      Case{"(and 1 nil (undefined))", "nil "}, Case{"(and 1 2)", "2 "},
+                      Case{"(or nil 2 (undefined))", "2 "}, Case{"(or nil nil)", "nil "},
+                      Case{"(and (return 3) 4)", "3 "}, Case{"(return 4)", " "},
+                      Case{"(setq n 0) (dotimes (i 3) (setq n (+ n i))) n", "3 "},
+                      Case{"(dotimes (i 3) 1)", "nil "}, Case{"(dotimes (i 3 i) 1)", "i "},
+                      Case{"(setq n 0) (dotimes (i 0) (setq n 1)) n", "0 "},
+                      Case{"(dotimes (i 5) (when (> i 2) (return i)))", "nil "},
+                      Case{"(let ((a 1) (b a)) b)", "1 "}, Case{"(let (a) a)", "nil "},
+                      Case{"(setq a 5) (let ((a 1)) a) a", "5 "},
+                      Case{"(setq a 2147483647) (incf a)", "-2147483648 "},
+                      Case{"(setq a 0) (decf a)", "-1 "}, Case{"(quit) 5", "Quit "},
+                      Case{"5 (quit) 6", "Quit "}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, EvalValues,
+    ::testing::Values(Case{"(cons 1 nil)", "(1 ) "}, Case{"(cons 1 '(2 3))", "(1 2 3 )   "},
+                      Case{"(cons 1 2)", "(1 . 2) "}, Case{"(list 1 \"a\" 'b)", "(1 \"a\" b )   "},
+                      Case{"(list '(1 2) 3)", "((1 2 )  3 )  "},
+                      Case{"(append '(1 2) nil '(3))", "(1 2 3 )   "}, Case{"(append nil)", "nil "},
+                      Case{"(list ''a)", "(a ) "}, Case{"'(a . (b c))", "(a . (b c )  ) "}));
+
+class EvalErrors : public LispFixture, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(EvalErrors, ReportsExactly) {
+    EXPECT_EQ(ErrorOf(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Evaluator, EvalErrors,
+    ::testing::Values(Case{"foo", "line  1：( - ) シンボルの属性が不正です：foo"},
+                      Case{"(foo)", "line  1：シンボル属性が関数ではありません：foo"},
+                      Case{"(1 2)", "line  1：シンボルではありません"},
+                      Case{"(\"s\" 2)", "line  1：シンボルではありません：s"},
+                      Case{"(setq v 1) (v)", "line  1：シンボル属性が関数ではありません：v"},
+                      Case{"(defun f (a b) a)\n(f 1 2 (undefined))",
+                           "line  2：( f ) 引数の個数が不正です"},
+                      Case{"(+ 1 \"a\")", "line  1：( + ) 引数の属性が不正です：\"a\" "},
+                      Case{"(+)", "line  1：( + ) 引数の数が不正です：nil "},
+                      Case{"(load-string 5)", "line  1：( load-string ) 引数の属性が不正です：5 "},
+                      Case{"(load-string \"(foo\")", "「(」が 1 個過剰です"},
+                      Case{"(load-string \"(foo)\")",
+                           "line load-string 1：シンボル属性が関数ではありません：foo"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    SpecialForms, EvalErrors,
+    ::testing::Values(
+        Case{"(defconstant c 1) (setq c 2)", "line  1：( setq ) シンボルの属性が不正です：c"},
+        Case{"{$E}\n(setq y 5)", "line  2：( setq ) 変数が宣言されていません：y"},
+        Case{"(dotimes (i -1) 1)", "line  1：( dotimes ) 上限値が数値でないか、０未満です：(1 ) "},
+        Case{"(dotimes (i \"x\") 1 2)",
+             "line  1：( dotimes ) 上限値が数値でないか、０未満です：(1 2 )  "},
+        Case{"(append 5)", "line  1：( append ) 引数の属性が不正です：5 "},
+        Case{"(append '(1 . 2))", "line  1：( append ) 引数の属性が不正です：2 "},
+        Case{"(list)", "line  1：( list ) 引数の数が不正です：nil "},
+        Case{"(cond (t))", "line  1：( cond ) 引数の数が不正です：(t ) "},
+        Case{"(incf s)", "line  1：( incf ) 引数が変数でないか、値が数値ではありません：(s ) "},
+        Case{"(setq s \"a\") (incf s)",
+             "line  1：( incf ) 引数が変数でないか、値が数値ではありません：(s ) "},
+        Case{"(setq 5 1)", "line  1：( setq ) 引数の属性が不正です：5 "},
+        Case{"(defun f (5) 1)", "line  1：( defun ) 引数の属性が不正です：5 "},
+        Case{"(defconstant c 1) (defun f (c) 1)", "line  1：( defun ) シンボルの属性が不正です：c"},
+        Case{"(defconstant c 1) (defvar c 2)", "line  1：( defvar ) シンボルの属性が不正です：c"},
+        Case{"(defvar v 1) (defconstant v 2)",
+             "line  1：( defconstant ) シンボルの属性が不正です：v"},
+        Case{"(if)", "line  1：( if ) 引数の数が不正です：nil "}));
+
+// Runaway recursion ends in a report, not in a crash of the process.
+TEST_F(LispFixture, EndlessRecursionIsReported) {
+    EXPECT_EQ(ErrorOf("(defun f () (f))\n(f)"), "line  1：評価の入れ子が深すぎます");
+    EXPECT_EQ(ErrorOf("(defun f (n) (f n))\n(f 1)"), "Symbol 最大数を超過しました");
+}
+
+TEST_F(LispFixture, ABuiltinWithoutHandlerSaysSo) {
+    EXPECT_EQ(ErrorOf("(car '(1))"), "line  1：( car ) 組み込み関数が実装されていません");
+    EXPECT_EQ(Run("(CAR '(1))"), "t ");
+}
+
+TEST_F(LispFixture, ErrorsKeepLocalsAndLevelUntilTheNextInitialisation) {
+    lisp.InitInterpreter();
+    const int registered = lisp.SymbolCount();
+    lisp.SourceLines() = {"(let ((a 1)) (foo))"};
+    lisp.Tokenize("");
+    lisp.ReadForms(0, 0);
+    EXPECT_THROW(lisp.EvalTopLevel(0, 0), lisp::LispError);
+    EXPECT_EQ(lisp.BindingLevel(), 1);
+    EXPECT_EQ(lisp.SymbolCount(), registered + 3);  // let's a, and the names a and foo read
+    EXPECT_EQ(Run("(let ((a 1)) a)"), "1 ");
+}
+
+}  // namespace
+}  // namespace lisp_test

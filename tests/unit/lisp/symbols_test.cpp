@@ -1,0 +1,174 @@
+// Cells, symbols and the hash index: limits, folding, levels and the free list.
+#include "LispFixture.h"
+#include "NameTable.h"
+#include "Registry.h"
+
+namespace lisp_test {
+namespace {
+
+using Symbols = LispFixture;
+
+TEST_F(Symbols, TheLastCellCanBeTakenAndNoMore) {
+    while (lisp.CellsUsed() < lisp::kCellCount) lisp.AllocCell();
+    try {
+        lisp.AllocCell();
+        FAIL() << "no error";
+    } catch (const lisp::LispError& error) {
+        EXPECT_EQ(error.Report(), "使用できるセルがなくなりました");
+    }
+    EXPECT_EQ(lisp.CellsUsed(), lisp::kCellCount);
+}
+
+TEST_F(Symbols, AFullTableStaysFull) {
+    for (int i = lisp.SymbolCount(); i < lisp::kSymbolCount; ++i) {
+        lisp.InternSymbol("s" + std::to_string(i), lisp::saPlain);
+    }
+    try {
+        lisp.InternSymbol("one-more", lisp::saPlain);
+        FAIL() << "no error";
+    } catch (const lisp::LispError& error) {
+        EXPECT_EQ(error.Report(), "Symbol 最大数を超過しました");
+    }
+    EXPECT_EQ(lisp.SymbolCount(), lisp::kSymbolCount);
+}
+
+TEST(SymbolHash, GivesTheDocumentedBuckets) {
+    EXPECT_EQ(lisp::SymbolHash("t"), 41);
+    EXPECT_EQ(lisp::SymbolHash("setq"), 17);
+    // Bytes 3, 6 and 9 count from those lengths on; bytes are taken unsigned.
+    EXPECT_EQ(lisp::SymbolHash("abcdefghi"),
+              (97 + 81 * 105 + 3 * 99 + 9 * 102 + 27 * 105) % 128 + 1);
+    EXPECT_EQ(lisp::SymbolHash("\x82\xa0"), (0x82 + 81 * 0xa0) % 128 + 1);
+}
+
+TEST_F(Symbols, RegistrationEntersTheNamesInOrder) {
+    EXPECT_EQ(lisp.SymbolCount(), 167);
+    EXPECT_EQ(lisp.SymbolAt(1).name, "setq");
+    EXPECT_EQ(lisp.SymbolAt(106).name, "char-code");
+    EXPECT_EQ(lisp.SymbolAt(107).name, "key");
+    EXPECT_EQ(lisp.SymbolAt(141).name, "*ret*");
+    EXPECT_EQ(lisp.SymbolAt(167).name, "*menu*");
+    int perAttribute[14] = {};
+    for (const auto& r : lisp::StandardRegistration()) {
+        for (int bit = 0; bit < 14; ++bit) perAttribute[bit] += (r.attribute >> bit) & 1;
+    }
+    EXPECT_EQ(perAttribute[4], 21);   // saSpecialForm
+    EXPECT_EQ(perAttribute[3], 43);   // saStandard
+    EXPECT_EQ(perAttribute[8], 14);   // saOneString
+    EXPECT_EQ(perAttribute[9], 4);    // saTwoStrings
+    EXPECT_EQ(perAttribute[10], 5);   // saOneInteger
+    EXPECT_EQ(perAttribute[11], 5);   // saOneValue
+    EXPECT_EQ(perAttribute[12], 10);  // saArithmetic
+    EXPECT_EQ(perAttribute[13], 4);   // saTwoIntegers
+    EXPECT_EQ(lisp::AutomationRegistration().size(), 34u);
+}
+
+TEST_F(Symbols, GlobalsStartFromTheDefaults) {
+    EXPECT_EQ(Run("*menu-wait*"), "200 ");
+    EXPECT_EQ(Run("*form-rowcount*"), "255 ");
+    EXPECT_EQ(Run("*form-stayontop*"), "t ");
+    EXPECT_EQ(Run("*form-title*"), "\"tolvex\" ");
+    EXPECT_EQ(Run("*editor*"), "\"c:\\windows\\notepad.exe\" ");
+    EXPECT_EQ(Run("*form-message*"), "\"\" ");
+    EXPECT_EQ(Run("*form-fontname*"), "\"ＭＳ ゴシック\" ");
+    EXPECT_EQ(Run("*breakkey*"), "\"[ESC]\" ");
+    EXPECT_EQ(Run("*ret*"), "\"\r\" ");
+    EXPECT_EQ(Run("*menu*"), "nil ");
+}
+
+TEST_F(Symbols, GlobalsFollowTheSettings) {
+    player.settings.formStayOnTop = 2;
+    player.settings.menuWait = 50;
+    player.settings.editor = "vi";
+    EXPECT_EQ(Run("*form-stayontop*"), "nil ");
+    EXPECT_EQ(Run("*MENU-WAIT*"), "50 ");
+    EXPECT_EQ(Run("*editor*"), "\"vi\" ");
+    EXPECT_EQ(ErrorOf("(setq *TAB* 1)"), "line  1：( setq ) シンボルの属性が不正です：*tab*");
+}
+
+TEST_F(Symbols, InternFoldsAndFindsAtTheSameLevelOnly) {
+    const int setq = lisp.LookupSymbol("setq");
+    EXPECT_EQ(setq, 1);
+    EXPECT_EQ(lisp.InternSymbol("SETQ", lisp::saPlain), -setq);
+    lisp.RaiseBindingLevel();
+    const int local = lisp.InternSymbol("setq", lisp::saPlain);
+    EXPECT_EQ(local, lisp.SymbolCount());
+    EXPECT_EQ(lisp.SymbolAt(local).level, 1);
+}
+
+TEST_F(Symbols, InnermostLevelWinsAndPoppingRestoresTheOuter) {
+    const int global = lisp.InternSymbol("x", lisp::saVariable);
+    lisp.RaiseBindingLevel();
+    const int local = lisp.CreateLocal("x");
+    EXPECT_EQ(lisp.LookupSymbol("X"), local);
+    lisp.RaiseBindingLevel();
+    EXPECT_EQ(lisp.LookupSymbol("x"), local);  // levels below are visible
+    lisp.LowerBindingLevel();
+    lisp.LowerBindingLevel();
+    EXPECT_EQ(lisp.LookupSymbol("x"), global);  // a higher level is not
+    lisp.RaiseBindingLevel();
+    lisp.PopLocals(1);
+    lisp.LowerBindingLevel();
+    EXPECT_EQ(lisp.LookupSymbol("x"), global);
+}
+
+TEST_F(Symbols, ALocalWrittenInCapitalsIsNotFound) {
+    lisp.RaiseBindingLevel();
+    lisp.CreateLocal("Abc");
+    EXPECT_EQ(lisp.LookupSymbol("Abc"), 0);
+    EXPECT_EQ(lisp.SymbolAt(lisp.SymbolCount()).name, "Abc");
+}
+
+// Three names of an empty bucket: removing the head moves its successor up and frees one node.
+TEST_F(Symbols, RemovingAHeadWithASuccessorFreesOneNode) {
+    int bucket = 1;
+    while (lisp.HashNodeAt(bucket).symbol != 0) ++bucket;
+    std::vector<std::string> names;
+    for (int i = 0; names.size() < 3; ++i) {
+        const std::string name = "q" + std::to_string(i);
+        if (lisp::SymbolHash(name) == bucket) names.push_back(name);
+    }
+    lisp.RaiseBindingLevel();
+    std::vector<int> indices;
+    for (const auto& name : names) indices.push_back(lisp.CreateLocal(name));
+    const int successor = lisp.HashNodeAt(bucket).next;
+    const int freeBefore = lisp.FreeNodeHead();
+
+    lisp.HashRemove(indices[0]);
+    EXPECT_EQ(lisp.HashNodeAt(bucket).symbol, indices[1]);
+    EXPECT_EQ(lisp.FreeNodeHead(), successor);
+    EXPECT_EQ(lisp.HashNodeAt(successor).next, freeBefore);
+    EXPECT_EQ(lisp.LookupSymbol(names[1]), indices[1]);
+    EXPECT_EQ(lisp.LookupSymbol(names[2]), indices[2]);
+    EXPECT_EQ(lisp.LookupSymbol(names[0]), 0);
+    try {
+        lisp.HashRemove(indices[0]);
+        FAIL() << "no error";
+    } catch (const lisp::LispError& error) {
+        EXPECT_EQ(error.Report(), "Err:ハッシュ表削除でエラーが発生しました");
+    }
+}
+
+TEST_F(Symbols, ReadGlobalVarSeesTheVisibleBinding) {
+    lisp::Cell value;
+    lisp.ReadGlobalVar("*SEND-OPTION*", value);
+    EXPECT_EQ(value.carType, lisp::ctNil);
+    lisp.RaiseBindingLevel();
+    lisp.SetSymbolValue(lisp::MakeString("x"), lisp.CreateLocal("*send-option*"));
+    lisp.ReadGlobalVar("*send-option*", value);
+    EXPECT_EQ(value.carText, "x");
+    lisp.ReadGlobalVar("no-such-name", value);
+    EXPECT_EQ(value.carType, lisp::ctUnset);
+}
+
+TEST_F(Symbols, ASecondInitialisationStartsEmpty) {
+    Run("(setq a 1) (list 1 2)");
+    lisp.InitInterpreter();
+    lisp.InitInterpreter();
+    EXPECT_EQ(lisp.CellsUsed(), 0);
+    EXPECT_EQ(lisp.SymbolCount(), 167);
+    EXPECT_EQ(lisp.LookupSymbol("a"), 0);
+}
+
+}  // namespace
+}  // namespace lisp_test

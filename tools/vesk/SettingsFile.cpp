@@ -1,0 +1,42 @@
+#include "SettingsFile.h"
+
+#include "IniFile.h"
+
+namespace vesk {
+
+lisp::Settings ReadSettings(const std::string& path) {
+    lisp::Settings s;
+    ini::IniFile file;
+    if (file.Load(path) != ini::IniFile::LoadResult::kLoaded) return s;
+    auto integer = [&](const char* section, const char* key, int& value) {
+        value = file.ReadInteger(section, key, value);
+    };
+    auto text = [&](const char* key, std::string& value) {
+        value = file.ReadString("Option", key, value);
+    };
+    integer("Lisp", "left", s.lispLeft);
+    integer("Lisp", "top", s.lispTop);
+    integer("Lisp", "width", s.lispWidth);
+    integer("Lisp", "height", s.lispHeight);
+    integer("Option", "menu_wait", s.menuWait);
+    text("editor", s.editor);
+    text("form_title", s.formTitle);
+    integer("Option", "form_top", s.formTop);
+    integer("Option", "form_left", s.formLeft);
+    integer("Option", "form_height", s.formHeight);
+    integer("Option", "form_width", s.formWidth);
+    integer("Option", "form_rowcount", s.formRowCount);
+    integer("Option", "form_colwidth", s.formColWidth);
+    text("form_fontname", s.formFontName);
+    integer("Option", "form_fontsize", s.formFontSize);
+    integer("Option", "form_stayontop", s.formStayOnTop);
+    text("form_historyfile", s.formHistoryFile);
+    integer("Option", "form_historycount", s.formHistoryCount);
+    text("form_permanentfile", s.formPermanentFile);
+    integer("Option", "notlisp", s.notLisp);
+    integer("Option", "hidetaskbar", s.hideTaskbar);
+    integer("Option", "about", s.about);
+    return s;
+}
+
+}  // namespace vesk

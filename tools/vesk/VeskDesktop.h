@@ -1,0 +1,50 @@
+// What vesk adds to the interpreter for the desktop: the automation built-ins on a player window
+// that does not exist, and the player's shutdown release of held input on every way out.
+#pragma once
+
+#include "Automation.h"
+#include "Builtins.h"
+#include "host/Host.h"
+
+namespace vesk {
+
+// vesk has no main window: set-position and minimize report that, and activate-window skips the
+// click on the player's own window.
+class HeadlessPlayerWindow : public automation::PlayerWindow {
+  public:
+    explicit HeadlessPlayerWindow(host::Host& host) : host_(host) {}
+
+    bool HasMainWindow() const override { return false; }
+    // Never asked for: the built-ins check HasMainWindow() first.
+    int Top() const override { return 0; }
+    int Left() const override { return 0; }
+    void SetTop(int) override {}
+    void SetLeft(int) override {}
+    void FormMinimize(bool) override {}
+    void StayOnTop(bool) override {}
+    void AppliProcess() override { host_.ProcessMessages(); }
+
+  private:
+    host::Host& host_;
+};
+
+class VeskDesktop {
+  public:
+    explicit VeskDesktop(host::Host& host);
+    // Releases input blocking and the mouse buttons and modifier keys, as the player's shutdown
+    // does, so that a script that stopped half-way leaves nothing pressed.
+    ~VeskDesktop();
+    VeskDesktop(const VeskDesktop&) = delete;
+    VeskDesktop& operator=(const VeskDesktop&) = delete;
+
+    // The standard built-in groups and the automation group.
+    lisp::BuiltinTables BuiltinTables();
+
+  private:
+    host::Host& host_;
+    HeadlessPlayerWindow window_;
+    automation::KeyDisplayNames keyDisplayNames_;
+    automation::AutomationContext context_;
+};
+
+}  // namespace vesk

@@ -1,0 +1,36 @@
+// vesk: the Vesk Lisp interpreter on the console (see --help).
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "ExeDir.h"
+#include "VeskOptions.h"
+#include "VeskRun.h"
+
+int main(int argc, char** argv) {
+#ifdef _WIN32
+    // The same bytes on every system: a line ends with LF alone.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    vesk::VeskOptions options;
+    try {
+        options = vesk::ParseOptions(args);
+    } catch (const vesk::UsageError& error) {
+        std::cerr << "vesk: " << error.what() << "\nTry 'vesk --help'.\n";
+        return 2;
+    }
+    if (options.help) {
+        std::cout << vesk::HelpText();
+        return 0;
+    }
+    return vesk::RunVesk(options, vesk::ProgramDirectory(), std::cout, std::cerr);
+}
