@@ -131,6 +131,15 @@ class Host {
     virtual std::uint32_t Milliseconds() = 0;              // millisecond clock (timeGetTime)
     virtual void Beep(int frequency, int durationMs) = 0;  // returns when the tone has ended
     virtual bool BlockInput(bool block) = 0;
+    // The player's shutdown: ends input blocking, then sends key-up events (extended-key flag,
+    // mapped scan code) for the left and right mouse buttons, Ctrl, Shift and Alt, so that a
+    // script that stopped half-way leaves nothing pressed. The real desktop cannot tell what is
+    // held, so it releases everything.
+    virtual void ReleaseHeldInput() {
+        BlockInput(false);
+        for (int vk : kShutdownReleaseKeys) SendKey(vk, false, true, MapVirtualKeyCode(vk, 0));
+    }
+    static constexpr int kShutdownReleaseKeys[] = {1, 2, 17, 16, 18};
     // Handles pending window messages of this thread (no-op without windows).
     virtual void ProcessMessages() = 0;
 };

@@ -109,7 +109,15 @@ void DryRunHost::Beep(int frequency, int durationMs) {
 
 bool DryRunHost::BlockInput(bool block) {
     trace_.Line(block ? "block on" : "block off");
+    inputBlocked_ = block;
     return true;
+}
+
+void DryRunHost::ReleaseHeldInput() {
+    if (inputBlocked_) BlockInput(false);
+    for (int vk : kShutdownReleaseKeys) {
+        if (IsKeyDown(vk)) SendKey(vk, false, true, MapVirtualKeyCode(vk, 0));
+    }
 }
 
 }  // namespace host

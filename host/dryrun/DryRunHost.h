@@ -73,6 +73,9 @@ class DryRunHost : public Host {
     std::uint32_t Milliseconds() override { return clock_; }
     void Beep(int frequency, int durationMs) override;
     bool BlockInput(bool block) override;
+    // Releases only what the script itself left blocked or pressed: the trace then shows the
+    // releases that matter instead of the same six lines after every run.
+    void ReleaseHeldInput() override;
     void ProcessMessages() override {}
 
     static constexpr int kScreenWidth = 1024;
@@ -97,6 +100,7 @@ class DryRunHost : public Host {
     Point pointer_;
     std::string clipboard_;
     std::uint32_t clock_ = 0;
+    bool inputBlocked_ = false;
 };
 
 }  // namespace host

@@ -1,7 +1,6 @@
 #include "VeskDesktop.h"
 
 #include "StandardBuiltins.h"
-#include "host/ReleaseInput.h"
 
 namespace vesk {
 
@@ -12,7 +11,7 @@ VeskDesktop::VeskDesktop(host::Host& host)
       context_{window_, keyDisplayNames_} {}
 
 VeskDesktop::~VeskDesktop() {
-    host::ReleaseHeldInput(host_);
+    host_.ReleaseHeldInput();
 }
 
 lisp::BuiltinTables VeskDesktop::BuiltinTables() {

@@ -102,8 +102,8 @@ main window, so set-position and minimize end the evaluation with an error
 naming the function, and activate-window brings its window forward without
 first clicking the player's own window. (halt) ends vesk with status 0. However
 vesk ends, it releases input blocking and sends key-up events for the left and
-right mouse buttons, Ctrl, Shift and Alt, as the player does when it shuts down
-(traced in a dry run).
+right mouse buttons, Ctrl, Shift and Alt, as the player does when it shuts down;
+a dry run releases (and traces) only what the script left blocked or pressed.
 
 Exit status: 0 success; 1 an error ended the evaluation (its report is on stderr);
 2 a usage error or a missing FILE; 3 a dry run that could not go on.

@@ -1,7 +1,8 @@
 // The window the automation end-to-end tests type into: an edit box, a button, and a character
 // log pane of our own that writes every WM_CHAR, WM_IME_CHAR, WM_PASTE and key event it gets to
 // the log file (one line each, flushed), because Wine's edit control mangles WM_IME_CHAR with
-// double-byte values. The pane is a Unicode window; it logs characters as code page 932 bytes.
+// double-byte values. The pane is a Unicode window; it logs characters as code page 932 bytes in
+// hexadecimal.
 //
 //   autotarget.exe LOGFILE [TITLE]     the window
 //   autotarget.exe --mark FILE MS      waits MS milliseconds, creates FILE and ends (for exec)
@@ -58,36 +59,45 @@ std::string ClipboardHex(HWND window) {
     return Hex(text);
 }
 
-LRESULT CALLBACK LogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+// What the log pane does; false for the messages left to the default handling. text is the
+// character of WM_CHAR or WM_IME_CHAR as code page 932 hex.
+bool HandlePaneMessage(HWND window, UINT message, WPARAM wParam, const std::string& text) {
     switch (message) {
         case WM_LBUTTONDOWN:
             SetFocus(window);
-            return 0;
+            return true;
         case WM_SETFOCUS:
             // A caret of its own, so that the caret position leads into this pane.
             CreateCaret(window, nullptr, 2, 16);
             SetCaretPos(4, 4);
             ShowCaret(window);
-            return 0;
+            return true;
         case WM_KILLFOCUS:
             DestroyCaret();
-            return 0;
+            return true;
         case WM_CHAR:
-            Log("char " + Cp932Hex(static_cast<wchar_t>(wParam)));
-            return 0;
+            Log("char " + text);
+            return true;
         case WM_IME_CHAR:
-            Log("imechar " + Cp932Hex(static_cast<wchar_t>(wParam)));
-            return 0;
+            Log("imechar " + text);
+            return true;
         case WM_PASTE:
             Log("paste " + ClipboardHex(window));
-            return 0;
+            return true;
         case WM_KEYDOWN:
         case WM_KEYUP:
             Log((message == WM_KEYDOWN ? "keydown " : "keyup ") + std::to_string(wParam));
-            return 0;
+            return true;
         default:
-            return DefWindowProcW(window, message, wParam, lParam);
+            return false;
     }
+}
+
+LRESULT CALLBACK LogProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (HandlePaneMessage(window, message, wParam, Cp932Hex(static_cast<wchar_t>(wParam)))) {
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 HWND CreateControl(HWND parent, const char* className, const char* text, DWORD style, int id, int x,
@@ -131,7 +141,7 @@ bool RegisterClasses(HINSTANCE instance) {
     main.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     main.lpszClassName = kClassName;
     WNDCLASSW log{};
-    log.lpfnWndProc = LogProc;
+    log.lpfnWndProc = LogProcW;
     log.hInstance = instance;
     log.hCursor = LoadCursor(nullptr, IDC_IBEAM);
     log.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);

@@ -10,8 +10,8 @@
 
 namespace {
 
-const std::string kRelease =
-    "block off|key 1 up ext|key 2 up ext|key 17 up ext|key 16 up ext|key 18 up ext";
+// The dry run releases what the script left held, and only that.
+const std::string kShiftRelease = "key 16 up ext";
 
 struct VeskCase {
     std::string text;
@@ -61,26 +61,26 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  "t \n",
                  "",
-                 "key 16 down ext|key 65 down|key 65 up|" + kRelease},
+                 "key 16 down ext|key 65 down|key 65 up|" + kShiftRelease},
         VeskCase{"(key \"[SHIFT++]\")\n(car 1 2)",
                  {},
                  1,
                  "",
                  "line  2：( car ) 引数の数が不正です：(1 2 )  \n",
-                 "key 16 down ext|" + kRelease},
-        VeskCase{"(halt)\n(key \"a\")", {}, 0, "", "", kRelease},
-        VeskCase{"(activate-window \"B\")\n(get-title)", {"A", "B"}, 0, "\"B\" \n", "", kRelease},
+                 "key 16 down ext|" + kShiftRelease},
+        VeskCase{"(key \"[CTRL++]\")\n(halt)\n(key \"a\")", {}, 0, "", "", "key 17 down ext|key 17 up ext"},
+        VeskCase{"(activate-window \"B\")\n(get-title)", {"A", "B"}, 0, "\"B\" \n", "", ""},
         VeskCase{"(set-position (1 2))",
                  {},
                  1,
                  "",
                  "line  1：( set-position ) プレーヤーのメインウィンドウがないため使えません\n",
-                 kRelease},
+                 ""},
         VeskCase{"(minimize)",
                  {},
                  1,
                  "",
                  "line  1：( minimize ) プレーヤーのメインウィンドウがないため使えません\n",
-                 kRelease}));
+                 ""}));
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include <functional>
 
 #include "DryRunFixture.h"
-#include "host/ReleaseInput.h"
 
 namespace {
 
@@ -105,15 +104,18 @@ TEST_F(TraceTest, Utf8TraceConvertsEachLine) {
     EXPECT_EQ(Lines(), (std::vector<std::string>{u8"clipboard 表ｱ", u8"menu 0 -> 開く"}));
 }
 
-// A script that stopped after [SHIFT++] leaves nothing pressed once the program ends.
-TEST_F(TraceTest, ReleasingHeldInputTracesTheShutdownSequence) {
+// A script that stopped after [SHIFT++] leaves nothing pressed once the program ends; the dry
+// run releases just what the script left held.
+TEST_F(TraceTest, ReleasingHeldInputTracesOnlyWhatTheScriptHeld) {
+    Host().BlockInput(true);
     Host().SendKey(16, true, true, 0x2A);
+    Host().SendMouseButton(host::MouseButton::Right, true);
     Lines();
-    host::ReleaseHeldInput(Host());
-    EXPECT_EQ(Lines(),
-              (std::vector<std::string>{"block off", "key 1 up ext", "key 2 up ext",
-                                        "key 17 up ext", "key 16 up ext", "key 18 up ext"}));
+    Host().ReleaseHeldInput();
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"block off", "key 2 up ext", "key 16 up ext"}));
     EXPECT_FALSE(Host().IsKeyDown(16));
+    Host().ReleaseHeldInput();
+    EXPECT_TRUE(Lines().empty());
 }
 
 }  // namespace
