@@ -45,6 +45,7 @@ void Interpreter::ResetStore() {
     nestingDepth_ = 0;
     unset_ = Cell();
     heap_.fill(unset_);
+    HeapWritten();
     symbols_.fill(Symbol());
     shapes_.fill(FunctionShape());
     for (int i = 1; i <= kHashBuckets; ++i) nodes_[static_cast<std::size_t>(i)] = HashNode{0, 0};

@@ -120,7 +120,10 @@ class Interpreter {
     Cell NextArg(Cell& cursor) const;
     Cell NthElement(int n, const Cell& v) const;
     int ListLength(const Cell& v) const;
-    void CheckArgCount(std::string_view name, int min, int max, const Cell& cursor) const;
+    void CheckArgCount(std::string_view name, int min, int max, const Cell& cursor) const {
+        const int n = ListLength(cursor);
+        if (n < min || (max != 0 && n > max)) FailArgCount(name, cursor);
+    }
     Cell EvalArgOfType(std::string_view name, int mask, const Cell& arg);
     Cell CheckArgType(std::string_view name, int mask, const Cell& cell) const;
     // CheckArgType without the copy.
@@ -205,6 +208,8 @@ class Interpreter {
     void UnlinkSameName(int index);
     int FindSetqTarget(const Text& name);
     [[noreturn]] void FailNesting(LocationId location, std::string_view message) const;
+    // Kept out of line: CheckArgCount runs on every call.
+    [[noreturn, gnu::cold]] void FailArgCount(std::string_view name, const Cell& cursor) const;
 
     // reader internals
     bool ReadAtom(const Text& token, int cell, bool car);
@@ -227,6 +232,16 @@ class Interpreter {
 
     std::array<Cell, kCellCount + 1> heap_{};
     int cellsUsed_ = 0;
+    // ListLength's answers by first cell, valid while no heap cell has been written since
+    // (every write moves heapEpoch_ on): argument lists are counted on every call.
+    struct LengthMemo {
+        std::uint32_t epoch = 0;
+        std::int32_t length = 0;
+    };
+    mutable std::array<LengthMemo, kCellCount + 1> lengths_{};
+    std::uint32_t heapEpoch_ = 1;
+    void HeapWritten();
+    int CountList(int first) const;
     Cell unset_;
     std::array<Symbol, kSymbolCount + 1> symbols_{};
     std::array<FunctionShape, kSymbolCount + 1> shapes_{};

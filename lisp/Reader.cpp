@@ -182,6 +182,7 @@ bool Interpreter::ReadAtom(const Text& token, int cell, bool car) {
         value = index < 0 ? -index : index;
         stored = token;
     }
+    HeapWritten();
     Cell& target = heap_[static_cast<std::size_t>(cell)];
     if (car) {
         target.carType = type;
@@ -210,6 +211,7 @@ int Interpreter::TakeToken(int before, int& pos, int last, Text& token) const {
 // after any quote marks. A missing element (the tokens end, or a ")" follows a quote mark)
 // reads as nil and leaves the ")" to close the list.
 void Interpreter::ReadElement(int before, int& pos, int last, int cell) {
+    HeapWritten();
     Cell& c = heap_[static_cast<std::size_t>(cell)];
     for (;;) {
         Text token;
@@ -239,6 +241,7 @@ void Interpreter::ReadElement(int before, int& pos, int last, int cell) {
 }
 
 void Interpreter::ReadDottedCdr(int before, int& pos, int last, int cell) {
+    HeapWritten();
     Cell& c = heap_[static_cast<std::size_t>(cell)];
     Text token;
     int at = TakeToken(before, pos, last, token);
@@ -282,6 +285,7 @@ int Interpreter::ReadList(int before, int last) {
         ReadElement(before, pos, last, cell);
         Text token;
         TakeToken(before, pos, last, token);
+        HeapWritten();
         Cell& c = heap_[static_cast<std::size_t>(cell)];
         if (token == ".") {
             c.endMark = 1;

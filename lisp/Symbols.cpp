@@ -50,12 +50,21 @@ int Interpreter::NewCell() {
 
 Cell& Interpreter::MutableCell(int index) {
     if (index < 1 || index > cellsUsed_) throw LispError("セルの番号が不正です");
+    HeapWritten();
     return heap_[static_cast<std::size_t>(index)];
 }
 
 void Interpreter::NewSymbolSlot() {
     if (symbolCount_ == kSymbolCount) throw LispError(kSymbolsFull);
     ++symbolCount_;
+}
+
+// Called before a heap cell is written: forgets every remembered list length.
+void Interpreter::HeapWritten() {
+    if (++heapEpoch_ == 0) {  // wrapped: old marks could match again
+        lengths_.fill(LengthMemo());
+        heapEpoch_ = 1;
+    }
 }
 
 Symbol& Interpreter::SymbolAt(int index) {

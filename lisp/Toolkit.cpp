@@ -48,8 +48,18 @@ Cell Interpreter::NthElement(int n, const Cell& v) const {
 int Interpreter::ListLength(const Cell& v) const {
     if (v.carType == ctNil) return 0;
     if (v.carType != ctList) return -1;
+    if (v.carInt < 1 || v.carInt > kCellCount) return CountList(v.carInt);
+    LengthMemo& memo = lengths_[static_cast<std::size_t>(v.carInt)];
+    if (memo.epoch != heapEpoch_) {
+        memo.length = CountList(v.carInt);
+        memo.epoch = heapEpoch_;
+    }
+    return memo.length;
+}
+
+int Interpreter::CountList(int first) const {
     int count = 0;
-    for (int index = v.carInt;; index = CellAt(index).cdrInt) {
+    for (int index = first;; index = CellAt(index).cdrInt) {
         if (++count > kCellCount) {
             throw LispError("セルの長さが異常です。何らかの文法誤りかも知れません");
         }
@@ -57,11 +67,8 @@ int Interpreter::ListLength(const Cell& v) const {
     }
 }
 
-void Interpreter::CheckArgCount(std::string_view name, int min, int max, const Cell& cursor) const {
-    const int n = ListLength(cursor);
-    if (n < min || (max != 0 && n > max)) {
-        Fail(cursor.location, name, "引数の数が不正です", PrintCell(cursor));
-    }
+void Interpreter::FailArgCount(std::string_view name, const Cell& cursor) const {
+    Fail(cursor.location, name, "引数の数が不正です", PrintCell(cursor));
 }
 
 Cell Interpreter::EvalArgOfType(std::string_view name, int mask, const Cell& arg) {
