@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "IniFile.h"
+#include "ReplaceFile.h"
 
 namespace ini {
 
@@ -14,12 +15,6 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
-bool Exists(const std::string& path) {
-    errno = 0;
-    if (FilePtr(std::fopen(path.c_str(), "rb"))) return true;
-    return errno != ENOENT;
-}
 
 // Reads the whole file; false on a read error (for instance when path is a directory).
 bool ReadAll(std::FILE* file, std::string& data) {
@@ -39,23 +34,8 @@ bool WriteAll(const std::string& path, const std::string& data) {
 
 // A file that exists but may not be written (read-only) is left alone, as Windows does.
 bool MayReplace(const std::string& path) {
-    if (!Exists(path)) return true;
+    if (!fileio::Exists(path)) return true;
     return FilePtr(std::fopen(path.c_str(), "ab")) != nullptr;
-}
-
-// Puts source in target's place. Renaming over an existing file fails on Windows, so the old
-// file is first moved aside and restored when the second step fails.
-bool ReplaceFile(const std::string& source, const std::string& target) {
-    if (std::rename(source.c_str(), target.c_str()) == 0) return true;
-    const std::string aside = target + ".~bak";
-    std::remove(aside.c_str());
-    if (std::rename(target.c_str(), aside.c_str()) != 0) return false;
-    if (std::rename(source.c_str(), target.c_str()) != 0) {
-        std::rename(aside.c_str(), target.c_str());
-        return false;
-    }
-    std::remove(aside.c_str());
-    return true;
 }
 
 }  // namespace
@@ -73,8 +53,8 @@ IniFile::LoadResult IniFile::Load(const std::string& path) {
 
 bool IniFile::Save(const std::string& path) const {
     if (!MayReplace(path)) return false;
-    const std::string temporary = path + ".~tmp";
-    if (!WriteAll(temporary, Text()) || !ReplaceFile(temporary, path)) {
+    const std::string temporary = fileio::UnusedSibling(path, ".~tmp");
+    if (!WriteAll(temporary, Text()) || fileio::ReplaceFile(temporary, path) != 0) {
         std::remove(temporary.c_str());
         return false;
     }

@@ -7,6 +7,7 @@
 #include "FileSystemOs.h"
 #include "FileText.h"
 #include "PathText.h"
+#include "ReplaceFile.h"
 
 namespace lisp::files {
 
@@ -19,14 +20,6 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 bool HasWildcard(const std::string& path) {
     return path.find_first_of("*?") != std::string::npos;
-}
-
-// A name beside target that nothing uses yet.
-std::string UnusedSibling(const std::string& target, const char* suffix) {
-    for (int n = 0;; ++n) {
-        std::string name = target + suffix + std::to_string(n);
-        if (os::KindOf(name) == os::Kind::None) return name;
-    }
 }
 
 bool WriteCopy(std::FILE* source, const std::string& target) {
@@ -52,20 +45,6 @@ bool CopyBytes(const std::string& from, const std::string& to) {
     return false;
 }
 
-// Puts source in target's place. Renaming onto an existing file fails on Windows, so the old
-// file first moves aside and comes back when the second step fails.
-bool ReplaceFile(const std::string& source, const std::string& target) {
-    if (std::rename(source.c_str(), target.c_str()) == 0) return true;
-    const std::string aside = UnusedSibling(target, ".~old");
-    if (std::rename(target.c_str(), aside.c_str()) != 0) return false;
-    if (std::rename(source.c_str(), target.c_str()) != 0) {
-        std::rename(aside.c_str(), target.c_str());
-        return false;
-    }
-    std::remove(aside.c_str());
-    return true;
-}
-
 }  // namespace
 
 bool IsDirectory(const std::string& path) {
@@ -87,10 +66,10 @@ bool CopyFileOver(const std::string& from, const std::string& to) {
     if (os::KindOf(target) == os::Kind::Directory || os::IsReadOnly(target)) return false;
     // Into a new file first, so that a failed copy leaves the old target (and a copy of a file
     // onto itself leaves the file) as it was.
-    const std::string temporary = UnusedSibling(target, ".~copy");
+    const std::string temporary = fileio::UnusedSibling(target, ".~copy");
     if (!CopyBytes(source, temporary)) return false;
     os::CopyAccessRights(source, temporary);
-    if (ReplaceFile(temporary, target)) return true;
+    if (fileio::ReplaceFile(temporary, target) == 0) return true;
     std::remove(temporary.c_str());
     return false;
 }

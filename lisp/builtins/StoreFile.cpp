@@ -6,6 +6,7 @@
 
 #include "FileText.h"
 #include "LispError.h"
+#include "ReplaceFile.h"
 #include "jString.h"
 
 namespace lisp {
@@ -30,26 +31,8 @@ std::string DirectoryOf(const std::string& path) {
     return path.substr(0, end);
 }
 
-// True when something (a file or a directory) stands at the path.
-bool Exists(const std::string& path) {
-    errno = 0;
-    const File probe(std::fopen(path.c_str(), "rb"));
-    return probe != nullptr || errno != ENOENT;
-}
-
 bool DirectoryExists(const std::string& directory) {
-    return directory.empty() || Exists(directory + ".");
-}
-
-// The first of base, base + "1", base + "2", ... at which nothing stands, so that no file of
-// the user's is overwritten or removed by the temporary ones. The search is bounded: where
-// nothing can be told, the last name tried is given and its use fails with a clear report.
-std::string FreeName(const std::string& base) {
-    std::string name = base;
-    for (int number = 1; number < 1000 && Exists(name); ++number) {
-        name = base + std::to_string(number);
-    }
-    return name;
+    return directory.empty() || fileio::Exists(directory + ".");
 }
 
 // The platform's input/output error for a failed operation on path (errno as it failed).
@@ -100,28 +83,15 @@ void Close(File file, const std::string& path) {
     if (std::fclose(file.release()) != 0) FailIo(path, errno);
 }
 
-// Puts source in target's place. Renaming over an existing file fails on Windows, so the old
-// file is first moved aside and restored when the second step fails.
+// Puts the complete new file in the target's place.
 void ReplaceFile(const std::string& source, const std::string& target) {
-    errno = 0;
-    if (std::rename(source.c_str(), target.c_str()) == 0) return;
-    const int error = errno;
-    if (!Exists(target)) FailIo(target, error);
-    const std::string aside = FreeName(target + ".~old");
-    errno = 0;
-    if (std::rename(target.c_str(), aside.c_str()) != 0) FailIo(target, errno);
-    if (std::rename(source.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        std::rename(aside.c_str(), target.c_str());
-        FailIo(target, error);
-    }
-    std::remove(aside.c_str());
+    if (const int error = fileio::ReplaceFile(source, target)) FailIo(target, error);
 }
 
 // Whatever stands at the path must be a file that may be written: a read-only file or a
 // directory keeps the platform's refusal, although the new file is written elsewhere first.
 void CheckWritable(const std::string& path) {
-    if (Exists(path)) Open(path, "ab");
+    if (fileio::Exists(path)) Open(path, "ab");
 }
 
 // An empty name names no file (the C library would take it for the current directory's
@@ -155,7 +125,7 @@ void ReadStoreFile(const std::string& path, std::vector<std::string>& lines) {
 void RewriteStoreFile(const std::string& path, const std::vector<std::string>& lines) {
     CheckName(path);
     CheckWritable(path);
-    const std::string temporary = FreeName(path + ".~new");
+    const std::string temporary = fileio::UnusedSibling(path, ".~new");
     try {
         File file = Open(temporary, "wb");
         WriteLines(file.get(), temporary, lines);

@@ -1,7 +1,9 @@
 // Loading and saving INI files on disk: missing files, byte-for-byte preservation and writes
 // that fail without touching the old file.
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include <algorithm>
 
 #include <filesystem>
 #include <fstream>
@@ -40,6 +42,7 @@ class IniFileOnDisk : public ::testing::Test {
         for (const auto& entry : fs::directory_iterator(dir_)) {
             names.push_back(entry.path().filename().string());
         }
+        std::sort(names.begin(), names.end());
         return names;
     }
 
@@ -93,9 +96,6 @@ TEST_F(IniFileOnDisk, FailedWritesKeepTheOldFile) {
         std::string key;
     };
     const std::vector<Case> cases = {
-        // The temporary file cannot be created where a folder of its name stands.
-        {"temporary blocked", [](const fs::path& dir) { fs::create_directory(dir / "a.ini.~tmp"); },
-         "k"},
         {"unstorable key", [](const fs::path&) {}, "bad=key"},
     };
     for (const Case& c : cases) {
@@ -107,6 +107,17 @@ TEST_F(IniFileOnDisk, FailedWritesKeepTheOldFile) {
         fs::remove_all(path + ".~tmp");
         EXPECT_EQ(FileNames(), std::vector<std::string>{"a.ini"}) << c.what;
     }
+}
+
+// A folder or file of the user's at the temporary file's name is stepped around, not touched.
+TEST_F(IniFileOnDisk, WritesStepAroundNamesInUse) {
+    const std::string path = PathOf("a.ini");
+    WriteBytes(path, kOriginal);
+    fs::create_directory(dir_ / "a.ini.~tmp");
+    EXPECT_TRUE(ini::WriteString(path, "Option", "k", "v"));
+    EXPECT_EQ(ini::ReadString(path, "Option", "k", ""), "v");
+    EXPECT_TRUE(fs::is_directory(dir_ / "a.ini.~tmp"));
+    EXPECT_EQ(FileNames(), (std::vector<std::string>{"a.ini", "a.ini.~tmp"}));
 }
 
 TEST_F(IniFileOnDisk, UnwritableTargetsReportFailure) {
