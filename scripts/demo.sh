@@ -12,8 +12,9 @@ bash "$root/scripts/build.sh" windows
 
 echo "== 1. Dry run: what the macro would do (first lines of the trace) =="
 trace="$root/build/native/demo-trace.txt"
-"$root/build/native/bin/vesk" --dry-run --window "Dummy@208,71,352,377" --trace "$trace" \
-    --print "$macro"
+records=$("$root/build/native/bin/vesk" --dry-run --window "Dummy@208,71,352,377" \
+    --trace "$trace" --print "$macro")
+echo "The macro's value (records entered): $records"
 head -n 12 "$trace"
 echo "... $(wc -l <"$trace") actions in all, traced in $trace"
 

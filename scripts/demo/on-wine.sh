@@ -12,9 +12,11 @@ source "$E2E_LIB"
 
 e2e_start Sparlo.exe
 e2e_driver find Dummy --class TForm1 --timeout 15000 >/dev/null || e2e_fail "Sparlo did not start"
-(cd "$E2E_OUT" && e2e_run 120 vesk.exe --print fill-grid.l) || e2e_fail "the macro failed"
+records=$(cd "$E2E_OUT" && e2e_run 120 vesk.exe --print fill-grid.l) || e2e_fail "the macro failed"
+echo "The macro's value (records entered): $records"
 sleep 1
 echo "Sparlo's grid now holds:"
 e2e_text Dummy "#501" | tr '\t' '|'
+echo
 e2e_screenshot sparlo-filled
 echo "Screenshot: $E2E_OUT/sparlo-filled.png"
