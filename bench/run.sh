@@ -6,11 +6,11 @@
 #
 #   bench/run.sh                 B0-B4 (B4: one `vesk reader-input.lisp`, a load of 3,892 cells)
 #   bench/run.sh b1 b2           only those
-#   RUNS=5 WARMUP=1 (defaults)   BENCH=/path/to/bench (default /work/shared/bench)
+#   RUNS=5 WARMUP=1 (defaults)   BENCH=/path/to/bench (default ../shared/bench beside the project)
 #   VESK=/path/to/vesk           default: build/native/bin/vesk, built by scripts/build.sh native
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-BENCH=${BENCH:-/work/shared/bench}
+BENCH=${BENCH:-$root/../shared/bench}
 RUNS=${RUNS:-5}
 WARMUP=${WARMUP:-1}
 VESK=${VESK:-$root/build/native/bin/vesk}
