@@ -159,18 +159,18 @@ Cell SpecialForms::Define(std::string_view name, Cell& args, bool constant) {
 
 Cell SpecialForms::Dotimes(std::string_view name, Cell& args) {
     in_.CheckArgCount(name, 2, 0, args);
-    Cell spec = in_.NextArg(args);
-    in_.CheckArgCount(name, 2, 3, spec);
+    Cell header = in_.NextArg(args);
+    in_.CheckArgCount(name, 2, 3, header);
     in_.RaiseBindingLevel();
-    const Cell v = in_.NextArg(spec);
+    const Cell v = in_.NextArg(header);
     in_.RequireArgType(name, ctSymbol, v);
     const int variable = in_.CreateLocal(v.carText);
     in_.SetSymbolValue(MakeInteger(0), variable);
-    const Cell limit = in_.EvalNextArg(spec);
+    const Cell limit = in_.EvalNextArg(header);
     if (limit.carType != ctInteger || limit.carInt < 0) {
         in_.Fail(v.location, "dotimes", "上限値が数値でないか、０未満です", in_.PrintCell(args));
     }
-    const Cell resultForm = in_.NextArg(spec);
+    const Cell resultForm = in_.NextArg(header);
     const int bodyLength = in_.ListLength(args);
     while (in_.SymbolAt(variable).carInt < limit.carInt) {
         Cell value = in_.EvalBody(args, 1, bodyLength);

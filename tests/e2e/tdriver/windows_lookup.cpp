@@ -73,14 +73,14 @@ BOOL CALLBACK CollectChild(HWND hwnd, LPARAM param) {
 }
 
 // "CLASS:N" with N all digits.
-bool SplitClassIndex(const std::string& spec, std::string& className, int& index) {
-    size_t colon = spec.rfind(':');
-    if (colon == std::string::npos || colon == 0 || colon + 1 == spec.size()) return false;
-    for (size_t i = colon + 1; i < spec.size(); ++i) {
-        if (spec[i] < '0' || spec[i] > '9') return false;
+bool SplitClassIndex(const std::string& controlName, std::string& className, int& index) {
+    size_t colon = controlName.rfind(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == controlName.size()) return false;
+    for (size_t i = colon + 1; i < controlName.size(); ++i) {
+        if (controlName[i] < '0' || controlName[i] > '9') return false;
     }
-    className = spec.substr(0, colon);
-    index = ParseInt(spec.substr(colon + 1), "control index");
+    className = controlName.substr(0, colon);
+    index = ParseInt(controlName.substr(colon + 1), "control index");
     return true;
 }
 
@@ -118,36 +118,36 @@ std::vector<ControlInfo> ListControls(HWND top) {
     return controls;
 }
 
-HWND FindControl(HWND top, const std::string& spec) {
-    if (spec.empty()) throw std::runtime_error("empty control name");
+HWND FindControl(HWND top, const std::string& controlName) {
+    if (controlName.empty()) throw std::runtime_error("empty control name");
     const std::vector<ControlInfo> controls = ListControls(top);
     std::string className;
     int index = 0;
-    const bool byId = spec[0] == '#' && spec.size() > 1;
-    const bool byClass = !byId && SplitClassIndex(spec, className, index);
-    const int id = byId ? ParseInt(spec.substr(1), "control id") : 0;
+    const bool byId = controlName[0] == '#' && controlName.size() > 1;
+    const bool byClass = !byId && SplitClassIndex(controlName, className, index);
+    const int id = byId ? ParseInt(controlName.substr(1), "control id") : 0;
     for (const ControlInfo& control : controls) {
         const bool hit =
             byId      ? control.id == id
             : byClass ? SameClass(control.className, className) && control.classIndex == index
-                      : control.text == spec || StripMnemonics(control.text) == spec;
+                      : control.text == controlName || StripMnemonics(control.text) == controlName;
         if (hit) return control.hwnd;
     }
     return nullptr;
 }
 
-HWND WaitForControl(const WindowQuery& query, const std::string& spec, int timeoutMs) {
+HWND WaitForControl(const WindowQuery& query, const std::string& controlName, int timeoutMs) {
     HWND top = nullptr;
     HWND control = nullptr;
     PollUntil(timeoutMs, [&] {
         top = FindTopWindow(query);
-        control = top ? FindControl(top, spec) : nullptr;
+        control = top ? FindControl(top, controlName) : nullptr;
         return control != nullptr;
     });
     if (control) return control;
     const std::string after = " after " + std::to_string(timeoutMs) + " ms";
     if (!top) throw std::runtime_error("no " + DescribeQuery(query) + after);
-    throw std::runtime_error("no control \"" + spec + "\" in the " + DescribeQuery(query) + after);
+    throw std::runtime_error("no control \"" + controlName + "\" in the " + DescribeQuery(query) + after);
 }
 
 std::string WindowText(HWND hwnd) {

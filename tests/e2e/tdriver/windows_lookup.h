@@ -33,9 +33,9 @@ struct ControlInfo {
 std::vector<ControlInfo> ListControls(HWND top);
 // CONTROL is "#ID", "CLASS:N" (N-th of that class, from 1) or the control's text (a "&" that
 // marks a mnemonic may be left out). Null when there is no such control (yet).
-HWND FindControl(HWND top, const std::string& spec);
+HWND FindControl(HWND top, const std::string& controlName);
 // Polls until both the window and its control exist; throws after timeoutMs.
-HWND WaitForControl(const WindowQuery& query, const std::string& spec, int timeoutMs);
+HWND WaitForControl(const WindowQuery& query, const std::string& controlName, int timeoutMs);
 
 // The text a window or control holds now (WM_GETTEXT, so an edit gives its contents); throws
 // when the window does not answer.
