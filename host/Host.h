@@ -62,6 +62,10 @@ class Host {
     // --- keyboard ---
     virtual void SendKey(int vk, bool down, bool extended, int scanCode) = 0;
     virtual bool IsKeyDown(int vk) = 0;      // asynchronous state, most significant bit
+    // False only while IsKeyDown cannot answer true for any key: a caller polling a key on
+    // every step (the interpreter's break key) may then skip the query. Hosts reading the
+    // real keyboard leave it true.
+    bool KeysMayBeDown() const { return keysMayBeDown_; }
     virtual bool WasKeyPressed(int vk) = 0;  // asynchronous state, least significant bit
     virtual int ScanKey(char ch) = 0;        // VkKeyScanA: low byte vk, high byte shift state
     // MapVirtualKeyA (named apart from the <windows.h> macro of that name).
@@ -142,6 +146,12 @@ class Host {
     static constexpr int kShutdownReleaseKeys[] = {1, 2, 17, 16, 18};
     // Handles pending window messages of this thread (no-op without windows).
     virtual void ProcessMessages() = 0;
+
+  protected:
+    void SetKeysMayBeDown(bool value) { keysMayBeDown_ = value; }
+
+  private:
+    bool keysMayBeDown_ = true;
 };
 
 }  // namespace host

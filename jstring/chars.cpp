@@ -1,23 +1,10 @@
 // Byte classification and the character-level walking that every text operation rests on.
+#include <cstdint>
 #include <cstring>
 
 #include "jString.h"
 
 namespace jstr {
-
-namespace {
-
-constexpr int kFullWidthSpace = 0x8140;
-
-unsigned char ByteAt(const char* pos, int offset) {
-    return static_cast<unsigned char>(pos[offset]);
-}
-
-}  // namespace
-
-bool JIsLeadByte(unsigned char byte) {
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
 
 char JUpperByte(char byte) {
     return (byte >= 'a' && byte <= 'z') ? char(byte - 'a' + 'A') : byte;
@@ -25,28 +12,6 @@ char JUpperByte(char byte) {
 
 char JLowerByte(char byte) {
     return (byte >= 'A' && byte <= 'Z') ? char(byte - 'A' + 'a') : byte;
-}
-
-bool JIsLeadChar(const char* pos) {
-    // A lead byte directly before the terminating NUL stands alone as a single-byte character.
-    return pos[0] != '\0' && JIsLeadByte(ByteAt(pos, 0)) && pos[1] != '\0';
-}
-
-int JCharCodeAt(const char* pos) {
-    if (JIsLeadChar(pos)) return ByteAt(pos, 0) * 256 + ByteAt(pos, 1);
-    return ByteAt(pos, 0);
-}
-
-bool JIsBlankChar(const char* pos) {
-    const int code = JCharCodeAt(pos);
-    return code <= 32 || code == 127 || code == kFullWidthSpace;
-}
-
-int JNextChar(const char*& pos) {
-    if (*pos == '\0') return 0;
-    const int step = JIsLeadChar(pos) ? 2 : 1;
-    pos += step;
-    return step;
 }
 
 int JCopyChar(std::string& target, const char*& src, bool wholeChars) {
@@ -72,9 +37,37 @@ bool JStartsWith(const char* pos, const char* prefix) {
     return *prefix == '\0';
 }
 
+namespace {
+
+// JCountBytes of the whole text: eight bytes at a time while none of them can start a
+// double-byte character (all below 0x80), the rest character by character.
+JCharCount CountWholeText(const char* text) {
+    const std::size_t size = std::strlen(text);
+    const char* const end = text + size;
+    const char* pos = text;
+    int chars = 0;
+    while (pos < end) {
+        if (end - pos >= 8) {
+            std::uint64_t eight = 0;
+            std::memcpy(&eight, pos, 8);
+            if ((eight & 0x8080808080808080u) == 0) {
+                pos += 8;
+                chars += 8;
+                continue;
+            }
+        }
+        pos += JIsLeadChar(pos) ? 2 : 1;
+        ++chars;
+    }
+    return JCharCount{chars, static_cast<int>(size)};
+}
+
+}  // namespace
+
 JCharCount JCountBytes(const char* pos, int maxChars) {
+    if (maxChars <= 0) return CountWholeText(pos);
     JCharCount count{0, 0};
-    while (maxChars <= 0 || count.chars < maxChars) {
+    while (count.chars < maxChars) {
         const int step = JNextChar(pos);
         if (step == 0) break;
         ++count.chars;

@@ -13,18 +13,36 @@ namespace jstr {
 // --- byte classification (code page 932 rules) ---
 
 // True for the bytes that start a double-byte character in code page 932.
-bool JIsLeadByte(unsigned char byte);
+inline bool JIsLeadByte(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
 // The ASCII-only case mapping that the platform applies to one single-byte character.
 char JUpperByte(char byte);
 char JLowerByte(char byte);
 
 // --- character-level operations on a position inside a NUL-terminated text ---
+// (inline: every text operation walks its text with them, character by character)
 
-bool JIsLeadChar(const char* pos);
-int JCharCodeAt(const char* pos);
-bool JIsBlankChar(const char* pos);
+// A lead byte directly before the terminating NUL stands alone as a single-byte character.
+inline bool JIsLeadChar(const char* pos) {
+    return JIsLeadByte(static_cast<unsigned char>(pos[0])) && pos[1] != '\0';
+}
+inline int JCharCodeAt(const char* pos) {
+    const auto first = static_cast<unsigned char>(pos[0]);
+    return JIsLeadChar(pos) ? first * 256 + static_cast<unsigned char>(pos[1]) : first;
+}
+// Control characters, space, DEL and the full-width space.
+inline bool JIsBlankChar(const char* pos) {
+    const int code = JCharCodeAt(pos);
+    return code <= 32 || code == 127 || code == 0x8140;
+}
 // Steps pos over one character; returns the bytes stepped (2, 1, or 0 at the end).
-int JNextChar(const char*& pos);
+inline int JNextChar(const char*& pos) {
+    if (*pos == '\0') return 0;
+    const int step = JIsLeadChar(pos) ? 2 : 1;
+    pos += step;
+    return step;
+}
 // Appends one character (or, without wholeChars, one byte) of src to target and advances src;
 // returns the bytes copied, 0 at the end of src.
 int JCopyChar(std::string& target, const char*& src, bool wholeChars);
@@ -41,9 +59,19 @@ JCharCount JCountBytes(const char* pos, int maxChars);
 
 // --- text operations ---
 
-int JLength(const std::string& text);
-std::string JCopy(const std::string& text, int start, int count);
-int JPos(const std::string& needle, const std::string& text);
+// The const char* forms work on the text up to its NUL, without a copy.
+int JLength(const char* text);
+inline int JLength(const std::string& text) {
+    return JLength(text.c_str());
+}
+std::string JCopy(const char* text, int start, int count);
+inline std::string JCopy(const std::string& text, int start, int count) {
+    return JCopy(text.c_str(), start, count);
+}
+int JPos(const char* needle, const char* text);
+inline int JPos(const std::string& needle, const std::string& text) {
+    return JPos(needle.c_str(), text.c_str());
+}
 std::string JTrim(const std::string& text);
 std::string JTrimLeft(const std::string& text);
 std::string JTrimRight(const std::string& text);

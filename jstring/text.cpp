@@ -33,23 +33,23 @@ std::string MapSingleBytes(const std::string& text, char (*convert)(char)) {
 
 }  // namespace
 
-int JLength(const std::string& text) {
-    return JCountBytes(text.c_str(), 0).chars;
+int JLength(const char* text) {
+    return JCountBytes(text, 0).chars;
 }
 
-std::string JCopy(const std::string& text, int start, int count) {
-    if (text.empty() || start < 0 || count <= 0) return std::string();
+std::string JCopy(const char* text, int start, int count) {
+    if (*text == '\0' || start < 0 || count <= 0) return std::string();
     const int skip = (start == 0 ? 1 : start) - 1;
-    const char* pos = text.c_str();
+    const char* pos = text;
     if (SkipChars(pos, skip) < skip || *pos == '\0') return std::string();
     return std::string(pos, static_cast<size_t>(JCountBytes(pos, count).bytes));
 }
 
-int JPos(const std::string& needle, const std::string& text) {
-    const char* pos = text.c_str();
-    if (*pos == '\0' || needle.c_str()[0] == '\0') return 0;
+int JPos(const char* needle, const char* text) {
+    const char* pos = text;
+    if (*pos == '\0' || *needle == '\0') return 0;
     for (int number = 1; *pos != '\0'; ++number) {
-        if (JStartsWith(pos, needle.c_str())) return number;
+        if (*pos == *needle && JStartsWith(pos, needle)) return number;
         JNextChar(pos);
     }
     return 0;

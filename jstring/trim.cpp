@@ -8,28 +8,18 @@ namespace {
 enum class TrimMode { kBoth, kLeft, kRight };
 
 std::string TrimBlanks(const std::string& text, TrimMode mode) {
-    const bool dropLeading = mode != TrimMode::kRight;
-    const bool dropTrailing = mode != TrimMode::kLeft;
-    std::string result;
     const char* pos = text.c_str();
-    bool seenNonBlank = false;
-    size_t blankRunStart = std::string::npos;  // where the current run of blanks began in result
+    if (mode != TrimMode::kRight) {
+        while (*pos != '\0' && JIsBlankChar(pos)) JNextChar(pos);
+    }
+    const char* const start = pos;
+    const char* end = pos;  // just after the last character kept
     while (*pos != '\0') {
         const bool blank = JIsBlankChar(pos);
-        if (blank && !seenNonBlank && dropLeading) {
-            JNextChar(pos);
-            continue;
-        }
-        if (!blank) {
-            seenNonBlank = true;
-            blankRunStart = std::string::npos;
-        } else if (blankRunStart == std::string::npos) {
-            blankRunStart = result.size();
-        }
-        JCopyChar(result, pos, true);
+        JNextChar(pos);
+        if (!blank || mode == TrimMode::kLeft) end = pos;
     }
-    if (dropTrailing && blankRunStart != std::string::npos) result.resize(blankRunStart);
-    return result;
+    return std::string(start, end);
 }
 
 }  // namespace

@@ -7,20 +7,6 @@
 
 namespace lisp {
 
-namespace {
-
-const char kTooDeep[] = "評価の入れ子が深すぎます";
-
-bool IsApplied(const Cell& cell) {
-    return (cell.carType == ctList || cell.carType == ctSymbol) && cell.quotes == 0;
-}
-
-}  // namespace
-
-bool Interpreter::BreakKeyDown() {
-    return host_.IsKeyDown(player_.BreakKey);
-}
-
 void Interpreter::AskAbort() {
     host::MessageBoxRequest question;
     question.text = "アボートキーが押されました。処理を中止しますか？\rはい→中止 / いいえ→続行";
@@ -31,73 +17,46 @@ void Interpreter::AskAbort() {
 }
 
 Cell Interpreter::Eval(const Cell& cell) {
-    const ScopedDepth depth(evalDepth_, kMaxEvalDepth);
-    if (depth.Exceeded()) Fail(cell.location, {}, kTooDeep, {});
-    AbortCheck();
-    Cell result = IsApplied(cell) ? Apply(cell) : cell;
+    if (cell.quotes == 0 && cell.carType == ctList) return EvalForm(cell);
+    AtomStep(cell.location);
+    if (cell.quotes == 0 && cell.carType == ctSymbol) return ApplySymbol(cell);
+    Cell result = cell;
     if (result.quotes > 0) --result.quotes;
     return result;
 }
 
-// Evaluates the cursor's element in place (no copy of it is made) and moves the cursor on.
-Cell Interpreter::EvalNextArg(Cell& cursor) {
-    if (cursor.carType != ctList) return Eval(NextArg(cursor));
-    const Cell& element = CellAt(cursor.carInt);
-    cursor.carType = element.cdrType;
-    cursor.carInt = element.cdrInt;
-    cursor.carText = element.cdrText;
-    cursor.endMark = 0;
-    cursor.cdrType = ctNil;
+// One evaluation step that applies a form: it nests, so it counts towards the bound.
+Cell Interpreter::EvalForm(const Cell& form) {
     const ScopedDepth depth(evalDepth_, kMaxEvalDepth);
-    if (depth.Exceeded()) Fail(element.location, {}, kTooDeep, {});
+    if (depth.Exceeded()) FailTooDeep(form.location);
     AbortCheck();
-    if (IsApplied(element)) {
-        Cell result = Apply(element);
-        if (result.quotes > 0) --result.quotes;
-        return result;
-    }
-    Cell result = element;
-    result.endMark = 0;
-    result.cdrType = ctNil;
+    Cell result = ApplyForm(form);
     if (result.quotes > 0) --result.quotes;
     return result;
 }
 
-Cell Interpreter::EvalNextArgOfType(std::string_view name, int mask, Cell& cursor) {
-    if (cursor.carType != ctList) return EvalArgOfType(name, mask, NextArg(cursor));
-    const int element = cursor.carInt;
-    Cell value = EvalNextArg(cursor);
-    if ((mask & value.carType) == 0) {
-        Cell arg = CellAt(element);  // the argument as written, as CellCar gives it
-        arg.endMark = 0;
-        arg.cdrType = ctNil;
-        RequireArgType(name, mask, arg);
-    }
-    return value;
+void Interpreter::FailTooDeep(LocationId location) const {
+    Fail(location, {}, "評価の入れ子が深すぎます", {});
+}
+
+void Interpreter::FailVariable(const Cell& cell, int index) const {
+    if (index == 0) Fail(cell.location, {}, "シンボルテーブルに登録がありません", cell.carText.view());
+    Fail(cell.location, "-", "シンボルの属性が不正です",
+         symbols_[static_cast<std::size_t>(index)].name.view());
+}
+
+// The report EvalArgOfType gives: the argument as written, as CellCar gives it.
+void Interpreter::FailElementType(std::string_view name, const Cell& element) const {
+    Cell arg = element;
+    arg.endMark = 0;
+    arg.cdrType = ctNil;
+    Fail(arg.location, name, "引数の属性が不正です", PrintCell(arg));
 }
 
 Cell Interpreter::Apply(const Cell& cell) {
     if (cell.carType == ctSymbol) return ApplySymbol(cell);
     if (cell.carType == ctList) return ApplyForm(cell);
     return unset_;
-}
-
-Cell Interpreter::ApplySymbol(const Cell& cell) {
-    const int index = LookupSymbolCell(cell);
-    if (index == 0)
-        Fail(cell.location, {}, "シンボルテーブルに登録がありません", cell.carText.view());
-    const Symbol& symbol = symbols_[static_cast<std::size_t>(index)];
-    if ((symbol.attribute & (saVariable | saConstant)) == 0) {
-        Fail(cell.location, "-", "シンボルの属性が不正です", symbol.name.view());
-    }
-    Cell result;
-    result.carType = symbol.carType;
-    result.carInt = symbol.carInt;
-    result.carText = symbol.carText;
-    result.cdrType = symbol.cdrType;
-    result.cdrInt = symbol.cdrInt;
-    result.cdrText = symbol.cdrText;
-    return result;
 }
 
 Cell Interpreter::ApplyForm(const Cell& cell) {
@@ -115,13 +74,17 @@ Cell Interpreter::ApplyForm(const Cell& cell) {
             return SpecialForms(*this).Run(head.carText, args, cell.carInt - 1);
         case saUserFunction:
             return CallUserFunction(index, args);
-        case saStandard:
         case saOneString:
+            return CallFixedBuiltin(attribute, head.carText, args, 1, ctString);
         case saTwoStrings:
+            return CallFixedBuiltin(attribute, head.carText, args, 2, ctString);
         case saOneInteger:
+            return CallFixedBuiltin(attribute, head.carText, args, 1, ctInteger);
+        case saTwoIntegers:
+            return CallFixedBuiltin(attribute, head.carText, args, 2, ctInteger);
+        case saStandard:
         case saOneValue:
         case saArithmetic:
-        case saTwoIntegers:
         case saAutomation:
             return CallBuiltin(attribute, head.carText, args);
         default:
@@ -129,27 +92,12 @@ Cell Interpreter::ApplyForm(const Cell& cell) {
     }
 }
 
-// The checks each group's attribute makes before the name is examined, then the row.
+// The built-in groups whose handlers evaluate their own arguments: the count checks the
+// attribute makes before the name is examined, then the row.
 Cell Interpreter::CallBuiltin(int attribute, const Text& name, Cell& args) {
     const std::string_view routine = name.view();
-    switch (attribute) {
-        case saOneString:
-            return CallFixedBuiltin(attribute, name, args, 1, ctString);
-        case saTwoStrings:
-            return CallFixedBuiltin(attribute, name, args, 2, ctString);
-        case saOneInteger:
-            return CallFixedBuiltin(attribute, name, args, 1, ctInteger);
-        case saTwoIntegers:
-            return CallFixedBuiltin(attribute, name, args, 2, ctInteger);
-        case saOneValue:
-            CheckArgCount(routine, 1, 1, args);
-            break;
-        case saArithmetic:
-            CheckArgCount(routine, 1, 0, args);
-            break;
-        default:
-            break;
-    }
+    if (attribute == saOneValue) CheckArgCount(routine, 1, 1, args);
+    if (attribute == saArithmetic) CheckArgCount(routine, 1, 0, args);
     Cell result = MakeT();
     if (const BuiltinEntry* entry = FindBuiltin(attribute, name, args.location)) {
         BuiltinCall call{*this, routine, args, result, nullptr, entry->context};
@@ -164,9 +112,9 @@ Cell Interpreter::CallFixedBuiltin(int attribute, const Text& name, Cell& args, 
                                    int mask) {
     const std::string_view routine = name.view();
     CheckArgCount(routine, count, count, args);
-    Cell values[2];
     Cell cursor = args;
-    for (int i = 0; i < count; ++i) values[i] = EvalNextArgOfType(routine, mask, cursor);
+    Cell values[2] = {EvalNextArgOfType(routine, mask, cursor),
+                      count == 2 ? EvalNextArgOfType(routine, mask, cursor) : Cell()};
     Cell result = MakeT();
     if (const BuiltinEntry* entry = FindBuiltin(attribute, name, args.location)) {
         BuiltinCall call{*this, routine, args, result, values, entry->context};

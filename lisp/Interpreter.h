@@ -20,10 +20,7 @@
 #include "LispError.h"
 #include "NameTable.h"
 #include "PlayerState.h"
-
-namespace host {
-class Host;
-}
+#include "host/Host.h"
 
 namespace lisp {
 
@@ -87,16 +84,55 @@ class Interpreter {
     Cell EvalBody(const Cell& list, int from, int count, bool unwrap = false);
     // Eval(NextArg(cursor)) and EvalArgOfType(name, mask, NextArg(cursor)) without copying
     // the argument first: the same results and reports, for the hot paths.
-    Cell EvalNextArg(Cell& cursor);
+    Cell EvalNextArg(Cell& cursor) {
+        if (cursor.carType != ctList) return Eval(NextArg(cursor));
+        const Cell& element = CellAt(cursor.carInt);
+        StepCursor(cursor, element);
+        return EvalElement(element);
+    }
+    Cell EvalNextArgOfType(std::string_view name, int mask, Cell& cursor) {
+        if (cursor.carType != ctList) return EvalArgOfType(name, mask, NextArg(cursor));
+        const Cell& element = CellAt(cursor.carInt);
+        StepCursor(cursor, element);
+        Cell value = EvalElement(element);
+        if ((mask & value.carType) == 0) FailElementType(name, element);
+        return value;
+    }
+    // EvalNextArgOfType(name, ctInteger, cursor).carInt without building a value cell for an
+    // integer written in place or held by a variable.
+    std::int32_t EvalNextInteger(std::string_view name, Cell& cursor) {
+        if (cursor.carType != ctList) return EvalArgOfType(name, ctInteger, NextArg(cursor)).carInt;
+        const Cell& element = CellAt(cursor.carInt);
+        StepCursor(cursor, element);
+        if (element.quotes == 0 && element.carType == ctList) {
+            const Cell value = EvalForm(element);
+            if ((value.carType & ctInteger) == 0) FailElementType(name, element);
+            return value.carInt;
+        }
+        AtomStep(element.location);
+        if (element.quotes == 0 && element.carType == ctInteger) return element.carInt;
+        if (element.quotes == 0 && element.carType == ctSymbol) {
+            const int index = LookupSymbolCell(element);
+            const Symbol& symbol = symbols_[static_cast<std::size_t>(index)];
+            if (index != 0 && (symbol.attribute & (saVariable | saConstant)) != 0 &&
+                symbol.carType == ctInteger) {
+                return symbol.carInt;
+            }
+        }
+        const Cell value = AtomValue(element);
+        if ((value.carType & ctInteger) == 0) FailElementType(name, element);
+        return value.carInt;
+    }
     // Eval(CellCar(v)) without copying the element first.
     Cell EvalCar(const Cell& v) {
         Cell cursor = v;
         return EvalNextArg(cursor);
     }
-    Cell EvalNextArgOfType(std::string_view name, int mask, Cell& cursor);
-    // The break key's question; one key-state query when the key is up.
+    // The break key's question; one key-state query when the key may be down.
     void AbortCheck() {
-        if (!player_.FormOpenFlag && BreakKeyDown()) AskAbort();
+        if (!player_.FormOpenFlag && host_.KeysMayBeDown() && host_.IsKeyDown(player_.BreakKey)) {
+            AskAbort();
+        }
     }
 
     // --- toolkit for handlers ---
@@ -119,7 +155,13 @@ class Interpreter {
     }
     Cell NextArg(Cell& cursor) const;
     Cell NthElement(int n, const Cell& v) const;
-    int ListLength(const Cell& v) const;
+    int ListLength(const Cell& v) const {
+        if (v.carType == ctList && v.carInt >= 1 && v.carInt <= kCellCount) {
+            const LengthMemo& memo = lengths_[static_cast<std::size_t>(v.carInt)];
+            if (memo.epoch == heapEpoch_) return memo.length;
+        }
+        return CountLength(v);
+    }
     void CheckArgCount(std::string_view name, int min, int max, const Cell& cursor) const {
         const int n = ListLength(cursor);
         if (n < min || (max != 0 && n > max)) FailArgCount(name, cursor);
@@ -184,14 +226,58 @@ class Interpreter {
     std::mt19937& RandomGenerator() { return random_; }
 
   private:
-    struct SymbolFind;
     friend class SpecialForms;
 
     // evaluation internals
-    bool BreakKeyDown();
     void AskAbort();
-    Cell ApplySymbol(const Cell& cell);
+    // Moves a cursor standing on `element` on to the rest of the list, as NextArg does.
+    static void StepCursor(Cell& cursor, const Cell& element) {
+        cursor.carType = element.cdrType;
+        cursor.carInt = element.cdrInt;
+        cursor.carText = element.cdrText;
+        cursor.endMark = 0;
+        cursor.cdrType = ctNil;
+    }
+    // Eval of a list element as CellCar gives it (end mark and cdr type cleared).
+    Cell EvalElement(const Cell& element) {
+        if (element.quotes == 0 && element.carType == ctList) return EvalForm(element);
+        AtomStep(element.location);
+        return AtomValue(element);
+    }
+    // An atom's evaluation step: atoms cannot nest, so it only checks the bound it would pass.
+    void AtomStep(LocationId location) {
+        if (evalDepth_ >= kMaxEvalDepth) FailTooDeep(location);
+        AbortCheck();
+    }
+    // The value of an atom element, its step taken.
+    Cell AtomValue(const Cell& element) {
+        if (element.quotes == 0 && element.carType == ctSymbol) return ApplySymbol(element);
+        Cell result = element;
+        result.endMark = 0;
+        result.cdrType = ctNil;
+        if (result.quotes > 0) --result.quotes;
+        return result;
+    }
+    Cell EvalForm(const Cell& form);
+    Cell ApplySymbol(const Cell& cell) {
+        const int index = LookupSymbolCell(cell);
+        const Symbol& symbol = symbols_[static_cast<std::size_t>(index)];
+        if (index == 0 || (symbol.attribute & (saVariable | saConstant)) == 0) {
+            FailVariable(cell, index);
+        }
+        Cell result;
+        result.carType = symbol.carType;
+        result.carInt = symbol.carInt;
+        result.carText = symbol.carText;
+        result.cdrType = symbol.cdrType;
+        result.cdrInt = symbol.cdrInt;
+        result.cdrText = symbol.cdrText;
+        return result;
+    }
     Cell ApplyForm(const Cell& cell);
+    [[noreturn, gnu::cold]] void FailTooDeep(LocationId location) const;
+    [[noreturn, gnu::cold]] void FailVariable(const Cell& cell, int index) const;
+    [[noreturn, gnu::cold]] void FailElementType(std::string_view name, const Cell& element) const;
     Cell CallBuiltin(int attribute, const Text& name, Cell& args);
     Cell CallFixedBuiltin(int attribute, const Text& name, Cell& args, int count, int mask);
     struct FunctionShape {
@@ -202,7 +288,24 @@ class Interpreter {
     };
     const FunctionShape& ShapeOf(int symbolIndex);
     const BuiltinEntry* FindBuiltin(int attribute, const Text& name, LocationId location);
-    int LookupSymbolCell(const Cell& cell);
+    // LookupSymbol of a symbol cell's name (the folded name is cached with the text).
+    int LookupSymbolCell(const Cell& cell) {
+        if (cell.carText.empty()) return 0;
+        return FindByName(names_.FoldedIndexOf(cell.carText), false);
+    }
+    // The symbol a name index resolves to (Symbols.cpp explains the search): the newest fitting
+    // symbol of the name, unless an older one of the name reaches as high a level.
+    int FindByName(std::int32_t nameIndex, bool variablesOnly) const {
+        for (int index = names_.Newest(nameIndex); index != 0;) {
+            const Symbol& symbol = symbols_[static_cast<std::size_t>(index)];
+            if (symbol.level <= bindingLevel_ && (!variablesOnly || symbol.attribute == saVariable)) {
+                return symbol.maxBelow < symbol.level ? index : FindAmongOlder(index, variablesOnly);
+            }
+            index = symbol.older;
+        }
+        return 0;
+    }
+    int FindAmongOlder(int newest, bool variablesOnly) const;
     int InternText(const Text& name, int attribute);
     void LinkSameName(int index);
     void UnlinkSameName(int index);
@@ -242,6 +345,7 @@ class Interpreter {
     std::uint32_t heapEpoch_ = 1;
     void HeapWritten();
     int CountList(int first) const;
+    int CountLength(const Cell& v) const;
     Cell unset_;
     std::array<Symbol, kSymbolCount + 1> symbols_{};
     std::array<FunctionShape, kSymbolCount + 1> shapes_{};

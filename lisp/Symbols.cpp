@@ -15,28 +15,19 @@ const char kNotInTable[] = "シンボルテーブルに登録がありません"
 // whose level is at most BindingLevel, the one with the highest level, the first in table
 // order among equals. This is the design's search (level by level from BindingLevel down to 0,
 // first match in the bucket's chain, whose order is table order), done on the list of symbols
-// of that one name, newest first. The newest fitting symbol is the answer at once when every
-// older symbol of the name has a lower level, which is how bindings nest.
-struct Interpreter::SymbolFind {
-    static int ByName(const Interpreter& in, std::int32_t nameIndex, bool variablesOnly) {
-        const auto& symbols = in.symbols_;
-        auto at = [&](int i) -> const Symbol& { return symbols[static_cast<std::size_t>(i)]; };
-        int index = in.names_.Newest(nameIndex);
-        while (index != 0 && (at(index).level > in.bindingLevel_ ||
-                              (variablesOnly && at(index).attribute != saVariable))) {
-            index = at(index).older;
-        }
-        if (index == 0 || at(index).maxBelow < at(index).level) return index;
-        int best = index;
-        for (int i = at(index).older; i != 0; i = at(i).older) {
-            const Symbol& s = at(i);
-            if (s.level > in.bindingLevel_ || (variablesOnly && s.attribute != saVariable))
-                continue;
-            if (s.level >= at(best).level) best = i;  // older wins a tie: it comes first
-        }
-        return best;
+// of that one name, newest first (FindByName). The newest fitting symbol is the answer at once
+// when every older symbol of the name has a lower level, which is how bindings nest; otherwise
+// the older ones are compared here.
+int Interpreter::FindAmongOlder(int newest, bool variablesOnly) const {
+    auto at = [this](int i) -> const Symbol& { return symbols_[static_cast<std::size_t>(i)]; };
+    int best = newest;
+    for (int i = at(newest).older; i != 0; i = at(i).older) {
+        const Symbol& s = at(i);
+        if (s.level > bindingLevel_ || (variablesOnly && s.attribute != saVariable)) continue;
+        if (s.level >= at(best).level) best = i;  // older wins a tie: it comes first
     }
-};
+    return best;
+}
 
 void Interpreter::AllocCell(int n) {
     if (cellsUsed_ + n > kCellCount) throw LispError(kNoCells);
@@ -78,19 +69,13 @@ const HashNode& Interpreter::HashNodeAt(int index) const {
 
 int Interpreter::LookupSymbol(std::string_view name) {
     if (name.empty()) return 0;
-    return SymbolFind::ByName(*this, names_.Folded(names_.IndexOf(name)), false);
-}
-
-// LookupSymbol of a symbol cell's name (the folded name is cached with the text).
-int Interpreter::LookupSymbolCell(const Cell& cell) {
-    if (cell.carText.empty()) return 0;
-    return SymbolFind::ByName(*this, names_.FoldedIndexOf(cell.carText), false);
+    return FindByName(names_.Folded(names_.IndexOf(name)), false);
 }
 
 // setq's target: the variable whose stored name equals the name exactly as written, at the
 // highest level not above BindingLevel, first in table order among equals.
 int Interpreter::FindSetqTarget(const Text& name) {
-    return SymbolFind::ByName(*this, names_.IndexOf(name), true);
+    return FindByName(names_.IndexOf(name), true);
 }
 
 int Interpreter::InternSymbol(std::string_view name, int attribute) {

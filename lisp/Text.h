@@ -35,7 +35,9 @@ class Text {
         }
         return *this;
     }
-    ~Text() { Release(); }
+    ~Text() {
+        if (block_ && --block_->refs == 0) Free(block_);
+    }
 
     std::string_view view() const noexcept {
         return block_ ? std::string_view(block_->bytes, block_->size) : std::string_view();

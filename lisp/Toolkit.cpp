@@ -45,7 +45,8 @@ Cell Interpreter::NthElement(int n, const Cell& v) const {
     return CellCar(position);
 }
 
-int Interpreter::ListLength(const Cell& v) const {
+// ListLength when the answer is not remembered.
+int Interpreter::CountLength(const Cell& v) const {
     if (v.carType == ctNil) return 0;
     if (v.carType != ctList) return -1;
     if (v.carInt < 1 || v.carInt > kCellCount) return CountList(v.carInt);

@@ -42,12 +42,15 @@ DryRunHost::DryRunHost(Trace trace, std::vector<std::string> replies,
       replies_(replies.begin(), replies.end()),
       windows_(std::move(windows)) {
     for (WindowId id = 1; id <= windows_.size(); ++id) zOrder_.push_back(id);
+    SetKeysMayBeDown(false);
 }
 
 void DryRunHost::SetKeyState(int vk, bool down) {
     if (vk < 0 || vk >= static_cast<int>(keys_.size())) return;
+    if (keys_[vk].down != down) keysDown_ += down ? 1 : -1;
     keys_[vk].down = down;
     if (down) keys_[vk].pressedSinceRead = true;
+    SetKeysMayBeDown(keysDown_ > 0);
 }
 
 void DryRunHost::SendKey(int vk, bool down, bool extended, int /*scanCode*/) {

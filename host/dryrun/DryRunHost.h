@@ -97,6 +97,7 @@ class DryRunHost : public Host {
     std::vector<WindowDecl> windows_;  // WindowId n is windows_[n - 1]
     std::vector<WindowId> zOrder_;     // front first; the front window is the foreground
     std::array<KeyState, 256> keys_{};
+    int keysDown_ = 0;
     Point pointer_;
     std::string clipboard_;
     std::uint32_t clock_ = 0;

@@ -2,10 +2,6 @@
 
 namespace lisp {
 
-std::int32_t NextInteger(BuiltinCall& call, Cell& cursor) {
-    return call.lisp.EvalNextArgOfType(call.name, ctInteger, cursor).carInt;
-}
-
 std::string NextText(BuiltinCall& call, Cell& cursor) {
     return call.lisp.EvalNextArgOfType(call.name, ctString, cursor).carText.str();
 }

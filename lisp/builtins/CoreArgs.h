@@ -9,7 +9,9 @@
 namespace lisp {
 
 // Evaluates the next argument, which must be an integer; gives its value.
-std::int32_t NextInteger(BuiltinCall& call, Cell& cursor);
+inline std::int32_t NextInteger(BuiltinCall& call, Cell& cursor) {
+    return call.lisp.EvalNextInteger(call.name, cursor);
+}
 
 // Evaluates the next argument, which must be a text; gives its bytes.
 std::string NextText(BuiltinCall& call, Cell& cursor);

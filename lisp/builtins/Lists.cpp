@@ -49,7 +49,7 @@ void Length(BuiltinCall& call) {
     call.lisp.CheckArgCount(call.name, 1, 1, call.args);
     Cell cursor = call.args;
     const Cell value = call.lisp.EvalNextArgOfType(call.name, ctString | ctList | ctNil, cursor);
-    const int length = value.carType == ctString ? jstr::JLength(value.carText.str())
+    const int length = value.carType == ctString ? jstr::JLength(value.carText.c_str())
                                                  : call.lisp.ListLength(value);
     call.result = MakeInteger(length);
 }
@@ -59,7 +59,7 @@ std::int64_t Span(std::int32_t start, std::int32_t end) {
     return static_cast<std::int64_t>(end) - start;
 }
 
-Cell TextPart(const std::string& text, std::int32_t start, std::int64_t count) {
+Cell TextPart(const char* text, std::int32_t start, std::int64_t count) {
     if (count <= 0 || start == std::numeric_limits<std::int32_t>::max()) return MakeString("");
     const auto limit = static_cast<std::int64_t>(std::numeric_limits<int>::max());
     return MakeString(jstr::JCopy(text, start + 1, static_cast<int>(std::min(count, limit))));
@@ -85,7 +85,7 @@ void Subseq(BuiltinCall& call) {
     const std::int32_t start = NextInteger(call, cursor);
     const Cell end = call.lisp.EvalNextArgOfType(call.name, ctInteger | ctNil, cursor);
     if (sequence.carType == ctString) {
-        const std::string text = sequence.carText.str();
+        const char* const text = sequence.carText.c_str();
         const std::int32_t stop = end.carType == ctNil ? jstr::JLength(text) : end.carInt;
         call.result = TextPart(text, start, Span(start, stop));
     } else {

@@ -33,7 +33,7 @@ void MapText(BuiltinCall& call) {
 }
 
 void StringMatch(BuiltinCall& call) {
-    const int position = jstr::JPos(call.values[0].carText.str(), call.values[1].carText.str());
+    const int position = jstr::JPos(call.values[0].carText.c_str(), call.values[1].carText.c_str());
     call.result = position == 0 ? MakeNil() : MakeInteger(position - 1);
 }
 

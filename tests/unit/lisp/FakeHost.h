@@ -13,7 +13,9 @@ namespace lisp_test {
 
 class FakeHost : public host::DryRunHost {
   public:
-    FakeHost() : DryRunHost(host::Trace(std::make_unique<std::ostringstream>(), false), {}, {}) {}
+    FakeHost() : DryRunHost(host::Trace(std::make_unique<std::ostringstream>(), false), {}, {}) {
+        SetKeysMayBeDown(true);  // the test's person may hold a key at any time
+    }
 
     bool IsKeyDown(int vk) override {
         ++keyQueries;
