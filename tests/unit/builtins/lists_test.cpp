@@ -22,7 +22,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptCase{"(nth 0 nil)", "line  1：( nth ) 引数の属性が不正です：nil"},
                       ScriptCase{"(length \"あいう\")", "3"}, ScriptCase{"(length nil)", "0"},
                       ScriptCase{"(length '(1 (2 3) 4))", "3"},
-                      ScriptCase{"(length 5)", "line  1：( length ) 引数の属性が不正です：5"}));
+                      ScriptCase{"(length 5)", "line  1：( length ) 引数の属性が不正です：5"},
+                      // A form is checked by its value, not by how it is written.
+                      ScriptCase{"(length (+ 1 2))",
+                                 "line  1：( length ) 引数の属性が不正です：(+ 1 2 )"}));
 
 using SubseqTest = ScriptTest;
 TEST_P(SubseqTest, Evaluates) {

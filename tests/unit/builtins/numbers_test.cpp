@@ -26,6 +26,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The division fails before a later argument is looked at.
         ScriptCase{"(/ 1 0 \"x\")", "0 による除算"},
         ScriptCase{"(+ 1 \"a\")", "line  1：( + ) 引数の属性が不正です：\"a\""},
+        // A variable or a form of the wrong type is reported as written.
+        ScriptCase{"(progn (setq s \"x\") (+ 1 s))", "line  1：( + ) 引数の属性が不正です：s"},
+        ScriptCase{"(+ 1 (concat \"x\"))", "line  1：( + ) 引数の属性が不正です：(concat \"x\" )"},
+        ScriptCase{"(mod 7 '3)", "1"},
         ScriptCase{"(+)", "line  1：( + ) 引数の数が不正です：nil"},
         ScriptCase{"(mod 1)", "line  1：( mod ) 引数の数が不正です：(1 )"},
         ScriptCase{"(mod 1 nil)", "line  1：( mod ) 引数の属性が不正です：nil"},
