@@ -25,15 +25,6 @@ Cell Interpreter::Eval(const Cell& cell) {
     return result;
 }
 
-// One evaluation step that applies a form: it nests, so it counts towards the bound.
-Cell Interpreter::EvalForm(const Cell& form) {
-    const ScopedDepth depth(evalDepth_, kMaxEvalDepth);
-    if (depth.Exceeded()) FailTooDeep(form.location);
-    AbortCheck();
-    Cell result = ApplyForm(form);
-    if (result.quotes > 0) --result.quotes;
-    return result;
-}
 
 void Interpreter::FailTooDeep(LocationId location) const {
     Fail(location, {}, "評価の入れ子が深すぎます", {});
@@ -53,13 +44,9 @@ void Interpreter::FailElementType(std::string_view name, const Cell& element) co
     Fail(arg.location, name, "引数の属性が不正です", PrintCell(arg));
 }
 
-Cell Interpreter::Apply(const Cell& cell) {
-    if (cell.carType == ctSymbol) return ApplySymbol(cell);
-    if (cell.carType == ctList) return ApplyForm(cell);
-    return unset_;
-}
 
-Cell Interpreter::ApplyForm(const Cell& cell) {
+// Always inlined into Apply and EvalForm: a form's evaluation is the interpreter's hottest path.
+[[gnu::always_inline]] inline Cell Interpreter::ApplyForm(const Cell& cell) {
     // The head is read in place: heap cells never change once read.
     const Cell& head = CellAt(cell.carInt);
     Cell args = CellCdr(cell);
@@ -123,11 +110,9 @@ Cell Interpreter::CallFixedBuiltin(int attribute, const Text& name, Cell& args, 
     return result;
 }
 
-// The row for the name exactly as written; nullptr when the name is no registered built-in
-// name (a call written in capitals), which leaves the default result.
-const BuiltinEntry* Interpreter::FindBuiltin(int attribute, const Text& name, LocationId location) {
-    NameTable::Dispatch& cached = names_.DispatchOf(names_.IndexOf(name));
-    if (cached.attribute == attribute) return cached.builtin;
+// FindBuiltin when the name's row is not remembered for this attribute.
+const BuiltinEntry* Interpreter::FindBuiltinRow(int attribute, const Text& name,
+                                                LocationId location, NameTable::Dispatch& cached) {
     const auto found = builtins_.find(name.view());
     const BuiltinEntry* entry = found == builtins_.end() ? nullptr : &found->second;
     if (entry != nullptr && entry->handler == nullptr) {
@@ -136,6 +121,22 @@ const BuiltinEntry* Interpreter::FindBuiltin(int attribute, const Text& name, Lo
     cached.attribute = attribute;
     cached.builtin = entry;
     return entry;
+}
+
+Cell Interpreter::Apply(const Cell& cell) {
+    if (cell.carType == ctSymbol) return ApplySymbol(cell);
+    if (cell.carType == ctList) return ApplyForm(cell);
+    return unset_;
+}
+
+// One evaluation step that applies a form: it nests, so it counts towards the bound.
+Cell Interpreter::EvalForm(const Cell& form) {
+    const ScopedDepth depth(evalDepth_, kMaxEvalDepth);
+    if (depth.Exceeded()) FailTooDeep(form.location);
+    AbortCheck();
+    Cell result = ApplyForm(form);
+    if (result.quotes > 0) --result.quotes;
+    return result;
 }
 
 Cell Interpreter::CallUserFunction(int symbolIndex, Cell& args) {
@@ -148,7 +149,10 @@ Cell Interpreter::CallUserFunction(int symbolIndex, Cell& args) {
     ++bindingLevel_;
     Cell params = shape.params;
     for (int i = 0; i < parameterCount; ++i) {
-        const int local = CreateLocal(NextArg(params).carText);
+        // The parameter's name as NextArg(params) gives it, read in place.
+        const Text& name = params.carType == ctList ? CellAt(params.carInt).carText : params.carText;
+        const int local = CreateLocal(name);
+        SkipArg(params);
         --bindingLevel_;
         Cell value = EvalNextArg(args);
         ++bindingLevel_;
@@ -182,7 +186,7 @@ Cell Interpreter::EvalBody(const Cell& list, int from, int count, bool unwrap) {
     Cell cursor = list;
     for (int position = 1; position <= count; ++position) {
         if (position < from) {
-            NextArg(cursor);
+            SkipArg(cursor);
             continue;
         }
         result = EvalNextArg(cursor);

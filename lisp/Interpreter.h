@@ -154,6 +154,16 @@ class Interpreter {
         return rest;
     }
     Cell NextArg(Cell& cursor) const;
+    // NextArg without the element.
+    void SkipArg(Cell& cursor) const {
+        if (cursor.carType == ctList) {
+            StepCursor(cursor, CellAt(cursor.carInt));
+        } else {
+            cursor.carType = ctNil;
+            cursor.endMark = 0;
+            cursor.cdrType = ctNil;
+        }
+    }
     Cell NthElement(int n, const Cell& v) const;
     int ListLength(const Cell& v) const {
         if (v.carType == ctList && v.carInt >= 1 && v.carInt <= kCellCount) {
@@ -287,7 +297,15 @@ class Interpreter {
         int bodyLength = 0;
     };
     const FunctionShape& ShapeOf(int symbolIndex);
-    const BuiltinEntry* FindBuiltin(int attribute, const Text& name, LocationId location);
+    // The row for the name exactly as written; nullptr when the name is no registered built-in
+    // name (a call written in capitals), which leaves the default result.
+    const BuiltinEntry* FindBuiltin(int attribute, const Text& name, LocationId location) {
+        NameTable::Dispatch& cached = names_.DispatchOf(names_.IndexOf(name));
+        if (cached.attribute == attribute) return cached.builtin;
+        return FindBuiltinRow(attribute, name, location, cached);
+    }
+    const BuiltinEntry* FindBuiltinRow(int attribute, const Text& name, LocationId location,
+                                       NameTable::Dispatch& cached);
     // LookupSymbol of a symbol cell's name (the folded name is cached with the text).
     int LookupSymbolCell(const Cell& cell) {
         if (cell.carText.empty()) return 0;

@@ -191,9 +191,10 @@ Cell SpecialForms::Quote(Cell& args) {
 
 Cell SpecialForms::Setq(std::string_view name, Cell& args) {
     in_.CheckArgCount(name, 2, 2, args);
-    const Cell v = in_.NextArg(args);
-    in_.RequireArgType(name, ctSymbol, v);
+    const Cell& v = in_.CellAt(args.carInt);  // the variable as written, read in place
+    if (v.carType != ctSymbol) in_.RequireArgType(name, ctSymbol, in_.CellCar(args));
     in_.CheckSymbolAttr(name, v, saPlain | saVariable, -1);
+    in_.SkipArg(args);
     const LocationId formLocation = args.location;
     Cell value = in_.EvalNextArg(args);
     const int target = in_.FindSetqTarget(v.carText);
@@ -211,8 +212,8 @@ Cell SpecialForms::Setq(std::string_view name, Cell& args) {
 Cell SpecialForms::If(std::string_view name, Cell& args) {
     in_.CheckArgCount(name, 2, 3, args);
     const Cell test = in_.EvalNextArg(args);
-    if (!IsNil(test)) return in_.EvalCar(args);
-    return in_.EvalCar(in_.CellCdr(args));
+    if (IsNil(test)) in_.SkipArg(args);
+    return in_.EvalNextArg(args);
 }
 
 Cell SpecialForms::WhenUnless(std::string_view name, Cell& args, bool when) {
