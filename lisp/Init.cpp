@@ -1,5 +1,6 @@
 // Construction, initialisation (empty heap and table, registration of the built-in names and
 // global variables) and clean-up.
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
@@ -38,14 +39,15 @@ void Interpreter::BuildDispatch(BuiltinTables tables) {
 }
 
 void Interpreter::ResetStore() {
+    // Only cells handed out are ever written, so the cells past them are still empty.
+    unset_ = Cell();
+    std::fill(heap_.begin() + 1, heap_.begin() + 1 + cellsUsed_, unset_);
+    HeapWritten();
     cellsUsed_ = 0;
     symbolCount_ = 0;
     bindingLevel_ = 0;
     evalDepth_ = 0;
     nestingDepth_ = 0;
-    unset_ = Cell();
-    heap_.fill(unset_);
-    HeapWritten();
     symbols_.fill(Symbol());
     shapes_.fill(FunctionShape());
     for (int i = 1; i <= kHashBuckets; ++i) nodes_[static_cast<std::size_t>(i)] = HashNode{0, 0};

@@ -333,6 +333,7 @@ class Interpreter {
     [[noreturn, gnu::cold]] void FailArgCount(std::string_view name, const Cell& cursor) const;
 
     // reader internals
+    Text TokenText(std::string_view token);
     bool ReadAtom(const Text& token, int cell, bool car);
     int TakeToken(int before, int& pos, int last, Text& token) const;
     void ReadElement(int before, int& pos, int last, int cell);
@@ -345,6 +346,7 @@ class Interpreter {
     void ResetStore();
     void RegisterBuiltins();
     void BuildDispatch(BuiltinTables tables);
+    bool ApplyDirective(const std::string& line);
     void AppendFileLines(const std::string& path);
 
     host::Host& host_;
@@ -383,6 +385,7 @@ class Interpreter {
     std::string banner_;
     std::vector<std::string> sourceLines_;
     std::vector<Text> tokens_;
+    std::array<Text, 128> singleByteTokens_;  // TokenText's one-byte tokens
     std::vector<LocationId> tokenLocations_;
     std::vector<std::string> locationTexts_;  // index 0: the empty location
     std::unordered_map<std::string, LocationId> locationIds_;

@@ -53,19 +53,30 @@ std::string Interpreter::EvaluateConsoleText(const std::vector<std::string>& lin
 }
 
 int Interpreter::PreprocessLine(const std::string& line) {
+    // A directive starts with "{" after its blanks: a line without that byte is plain source.
+    if (line.find('{') == std::string::npos || !ApplyDirective(line)) {
+        sourceLines_.push_back(StripComment(line));
+    }
+    return static_cast<int>(sourceLines_.size());
+}
+
+// "{$I file}" takes the file's lines in, "{$E}" asks for declared variables; false for a
+// line that is neither.
+bool Interpreter::ApplyDirective(const std::string& line) {
     const std::string trimmed = jstr::JTrim(line);
     const int close = jstr::JPos("}", trimmed);
     if (trimmed.compare(0, 4, "{$I ") == 0 && close > 0) {
         const std::string path = jstr::JTrim(jstr::JCopy(trimmed, 5, close - 5));
         if (!FileExists(NativePath(path))) throw LispError("ファイル " + path + " がありません");
         AppendFileLines(path);
-    } else if (trimmed == "{$E}") {
+        return true;
+    }
+    if (trimmed == "{$E}") {
         strict_ = true;
         sourceLines_.emplace_back();
-    } else {
-        sourceLines_.push_back(StripComment(line));
+        return true;
     }
-    return static_cast<int>(sourceLines_.size());
+    return false;
 }
 
 void Interpreter::AppendFileLines(const std::string& path) {

@@ -18,7 +18,7 @@ int SymbolHash(std::string_view name) {
 }
 
 NameTable::NameTable() {
-    entries_.push_back(Entry{0, 1, 0, Dispatch{}});
+    entries_.push_back(Entry{0, 1, 0, Dispatch{}, Text()});
     spellings_.emplace_back();
     index_.emplace(std::string_view(spellings_.front()), 0);
 }
@@ -27,7 +27,7 @@ std::int32_t NameTable::IndexOf(std::string_view bytes) {
     const auto found = index_.find(bytes);
     if (found != index_.end()) return found->second;
     const auto index = static_cast<std::int32_t>(entries_.size());
-    entries_.push_back(Entry{-1, SymbolHash(bytes), 0, Dispatch{}});
+    entries_.push_back(Entry{-1, SymbolHash(bytes), 0, Dispatch{}, Text()});
     spellings_.emplace_back(bytes);
     index_.emplace(std::string_view(spellings_.back()), index);
     return index;
@@ -48,6 +48,16 @@ std::int32_t NameTable::Folded(std::int32_t index) {
         entries_[Slot(index)].folded = folded;
     }
     return entries_[Slot(index)].folded;
+}
+
+Text NameTable::SharedText(std::int32_t index) {
+    if (entries_[Slot(index)].text.empty() && index != 0) {
+        const std::int32_t folded = Folded(index);  // may add an entry: no references held
+        Text text(spellings_[Slot(index)]);
+        *text.Cache() = Text::NameCache{this, index, folded};
+        entries_[Slot(index)].text = std::move(text);
+    }
+    return entries_[Slot(index)].text;
 }
 
 void NameTable::ClearNewest() {

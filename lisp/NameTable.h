@@ -35,6 +35,9 @@ class NameTable {
         return cache->owner == this ? cache->folded : Remember(text).folded;
     }
     std::int32_t Folded(std::int32_t index);
+    // One text per name with its indices already cached: every token of a name shares it, so
+    // reading a name allocates nothing after its first time.
+    Text SharedText(std::int32_t index);
     std::string_view Bytes(std::int32_t index) const { return spellings_[Slot(index)]; }
     // SymbolHash of the bytes: bucket 1 to 128 (the empty name, which has no hash, uses 1).
     int Bucket(std::int32_t index) const { return entries_[Slot(index)].bucket; }
@@ -62,6 +65,7 @@ class NameTable {
         int bucket = 0;
         std::int32_t newest = 0;
         Dispatch dispatch;
+        Text text;  // SharedText, made on first use
     };
     std::size_t Slot(std::int32_t index) const { return static_cast<std::size_t>(index); }
 

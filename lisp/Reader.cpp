@@ -139,11 +139,25 @@ void Interpreter::Tokenize(const std::string& place) {
             }
             if (token.empty()) continue;
             if (location < 0) location = PlaceLocation(place, lineNumber);
-            tokens_.emplace_back(token);
+            tokens_.push_back(TokenText(token));
             tokenLocations_.push_back(location);
         }
     }
     if (depth > 0) throw LispError("「(」が " + std::to_string(depth) + " 個過剰です");
+}
+
+// Strings and numbers get texts of their own: the name table keeps only names and punctuation,
+// so it does not grow with the data a long-running script reads.
+Text Interpreter::TokenText(std::string_view token) {
+    const auto first = static_cast<unsigned char>(token[0]);
+    if (token.size() == 1 && first < singleByteTokens_.size()) {
+        // Parentheses, quote marks, one-letter names and digits: looked up once.
+        Text& known = singleByteTokens_[first];
+        if (known.empty()) known = names_.SharedText(names_.IndexOf(token));
+        return known;
+    }
+    if (first == '"' || IsNumberToken(token) || token.substr(0, 2) == "#x") return Text(token);
+    return names_.SharedText(names_.IndexOf(token));
 }
 
 std::string_view Interpreter::Token(int index) const {
@@ -166,7 +180,9 @@ bool Interpreter::ReadAtom(const Text& token, int cell, bool car) {
         const std::string inner(text.size() >= 2 ? text.substr(1, text.size() - 2)
                                                  : std::string_view());
         type = ctString;
-        stored = ReplaceAll(ReplaceAll(inner, "\\\\", "\\"), "\\\"", "\"");
+        stored = inner.find('\\') == std::string::npos
+                     ? Text(inner)
+                     : Text(ReplaceAll(ReplaceAll(inner, "\\\\", "\\"), "\\\"", "\""));
     } else if (text == "nil") {
         type = ctNil;
     } else if (text == "t") {
