@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace jstr {
 
@@ -64,7 +65,11 @@ int JLength(const char* text);
 inline int JLength(const std::string& text) {
     return JLength(text.c_str());
 }
-std::string JCopy(const char* text, int start, int count);
+// JCopy's bytes, in place within text.
+std::string_view JCopyView(const char* text, int start, int count);
+inline std::string JCopy(const char* text, int start, int count) {
+    return std::string(JCopyView(text, start, count));
+}
 inline std::string JCopy(const std::string& text, int start, int count) {
     return JCopy(text.c_str(), start, count);
 }

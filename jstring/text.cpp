@@ -37,12 +37,12 @@ int JLength(const char* text) {
     return JCountBytes(text, 0).chars;
 }
 
-std::string JCopy(const char* text, int start, int count) {
-    if (*text == '\0' || start < 0 || count <= 0) return std::string();
+std::string_view JCopyView(const char* text, int start, int count) {
+    if (*text == '\0' || start < 0 || count <= 0) return {};
     const int skip = (start == 0 ? 1 : start) - 1;
     const char* pos = text;
-    if (SkipChars(pos, skip) < skip || *pos == '\0') return std::string();
-    return std::string(pos, static_cast<size_t>(JCountBytes(pos, count).bytes));
+    if (SkipChars(pos, skip) < skip || *pos == '\0') return {};
+    return std::string_view(pos, static_cast<size_t>(JCountBytes(pos, count).bytes));
 }
 
 int JPos(const char* needle, const char* text) {

@@ -8,10 +8,29 @@ namespace lisp {
 
 Text::Text(std::string_view bytes) {
     if (bytes.empty()) return;
-    void* memory = ::operator new(offsetof(Block, bytes) + bytes.size() + 1);
-    block_ = new (memory) Block{1, static_cast<std::uint32_t>(bytes.size()), NameCache{}, {0}};
+    block_ = Allocate(bytes.size());
     std::memcpy(block_->bytes, bytes.data(), bytes.size());
-    block_->bytes[bytes.size()] = '\0';
+}
+
+Text Text::Joined(const Text* parts, std::size_t count) {
+    std::size_t size = 0;
+    for (std::size_t i = 0; i < count; ++i) size += parts[i].size();
+    Text joined;
+    if (size == 0) return joined;
+    joined.block_ = Allocate(size);
+    char* to = joined.block_->bytes;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::memcpy(to, parts[i].view().data(), parts[i].size());
+        to += parts[i].size();
+    }
+    return joined;
+}
+
+Text::Block* Text::Allocate(std::size_t size) {
+    void* memory = ::operator new(offsetof(Block, bytes) + size + 1);
+    Block* block = new (memory) Block{1, static_cast<std::uint32_t>(size), NameCache{}, {0}};
+    block->bytes[size] = '\0';
+    return block;
 }
 
 void Text::Free(Block* block) noexcept {

@@ -39,6 +39,9 @@ class Text {
         if (block_ && --block_->refs == 0) Free(block_);
     }
 
+    // The texts one after another, made in one allocation.
+    static Text Joined(const Text* parts, std::size_t count);
+
     std::string_view view() const noexcept {
         return block_ ? std::string_view(block_->bytes, block_->size) : std::string_view();
     }
@@ -79,6 +82,7 @@ class Text {
         if (block_ && --block_->refs == 0) Free(block_);
         block_ = nullptr;
     }
+    static Block* Allocate(std::size_t size);  // refs 1, bytes unset but the final NUL
     static void Free(Block* block) noexcept;
 
     Block* block_ = nullptr;

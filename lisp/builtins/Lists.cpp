@@ -62,7 +62,7 @@ std::int64_t Span(std::int32_t start, std::int32_t end) {
 Cell TextPart(const char* text, std::int32_t start, std::int64_t count) {
     if (count <= 0 || start == std::numeric_limits<std::int32_t>::max()) return MakeString("");
     const auto limit = static_cast<std::int64_t>(std::numeric_limits<int>::max());
-    return MakeString(jstr::JCopy(text, start + 1, static_cast<int>(std::min(count, limit))));
+    return MakeString(jstr::JCopyView(text, start + 1, static_cast<int>(std::min(count, limit))));
 }
 
 // A new list of count elements from position start on; nil elements past the list's end.

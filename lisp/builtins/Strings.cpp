@@ -1,6 +1,7 @@
 #include "Strings.h"
 
 #include <string>
+#include <vector>
 
 #include "CoreArgs.h"
 #include "Width.h"
@@ -10,16 +11,19 @@ namespace lisp {
 
 namespace {
 
+// The parts are evaluated first, so that the result is made in one piece.
 void Concat(BuiltinCall& call) {
     call.lisp.CheckArgCount(call.name, 1, 0, call.args);
     Cell cursor = call.args;
-    const int count = call.lisp.ListLength(cursor);
-    std::string joined;
-    for (int i = 0; i < count; ++i) {
-        const Cell part = call.lisp.EvalNextArgOfType(call.name, ctString | ctNil, cursor);
-        joined += part.carText.view();
+    const auto count = static_cast<std::size_t>(call.lisp.ListLength(cursor));
+    constexpr std::size_t kInline = 8;
+    Text inlineParts[kInline];
+    std::vector<Text> moreParts(count > kInline ? count : 0);
+    Text* const parts = count > kInline ? moreParts.data() : inlineParts;
+    for (std::size_t i = 0; i < count; ++i) {
+        parts[i] = call.lisp.EvalNextArgOfType(call.name, ctString | ctNil, cursor).carText;
     }
-    call.result = MakeString(joined);
+    call.result = MakeString(Text::Joined(parts, count));
 }
 
 using TextMap = std::string (*)(const std::string&);
