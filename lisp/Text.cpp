@@ -20,6 +20,7 @@ Text Text::Joined(const Text* parts, std::size_t count) {
     joined.block_ = Allocate(size);
     char* to = joined.block_->bytes;
     for (std::size_t i = 0; i < count; ++i) {
+        if (parts[i].empty()) continue;
         std::memcpy(to, parts[i].view().data(), parts[i].size());
         to += parts[i].size();
     }
