@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures (once) and builds one of the trees into build/<tree>.
-#   native  - Linux release build: vesk and the portable libraries
+#   native  - Linux release build: vesk and the portable libraries, profile-guided (GCC): the
+#             first build also builds an instrumented vesk and trains it on bench/train.lisp
 #   asan    - Linux build with AddressSanitizer + UBSan, warnings as errors: the unit tests
 #   windows - mingw-w64 cross build of the Windows programs and the end-to-end tests
 set -euo pipefail
@@ -16,7 +17,15 @@ case "$tree" in
   *) echo "unknown tree: $tree" >&2; exit 2 ;;
 esac
 
-if [[ ! -f "$dir/CMakeCache.txt" ]]; then
+trained="$dir/profile/trained"
+if [[ $tree == native && ! -f "$trained" ]]; then
+  rm -rf "$dir/profile"
+  cmake -S "$root" -B "$dir" "${args[@]}" -DTOLVEX_PROFILE=generate >/dev/null
+  cmake --build "$dir" --parallel "$(nproc)" --target vesk
+  "$dir/bin/vesk" --print "$root/bench/train.lisp" >/dev/null
+  touch "$trained"
+  cmake -S "$root" -B "$dir" -DTOLVEX_PROFILE=use >/dev/null
+elif [[ ! -f "$dir/CMakeCache.txt" ]]; then
   cmake -S "$root" -B "$dir" "${args[@]}" >/dev/null
 fi
 cmake --build "$dir" --parallel "$(nproc)"
