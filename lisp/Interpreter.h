@@ -215,7 +215,15 @@ class Interpreter {
     int InternSymbol(std::string_view name, int attribute);
     void HashInsert(int index);
     void HashRemove(int index);
-    void SetSymbolValue(const Cell& cell, int index);
+    void SetSymbolValue(const Cell& cell, int index) {
+        Symbol& symbol = SymbolAt(index);
+        symbol.carType = cell.carType;
+        symbol.carInt = cell.carInt;
+        symbol.carText = cell.carText;
+        symbol.cdrType = cell.cdrType;
+        symbol.cdrInt = cell.cdrInt;
+        symbol.cdrText = cell.cdrText;
+    }
     void PopLocals(int n);
     // Creates a local variable at BindingLevel named as written; gives its index.
     int CreateLocal(const Text& name);

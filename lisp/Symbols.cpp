@@ -193,16 +193,6 @@ void Interpreter::HashRemove(int index) {
     }
 }
 
-void Interpreter::SetSymbolValue(const Cell& cell, int index) {
-    Symbol& symbol = SymbolAt(index);
-    symbol.carType = cell.carType;
-    symbol.carInt = cell.carInt;
-    symbol.carText = cell.carText;
-    symbol.cdrType = cell.cdrType;
-    symbol.cdrInt = cell.cdrInt;
-    symbol.cdrText = cell.cdrText;
-}
-
 void Interpreter::PopLocals(int n) {
     for (int i = 0; i < n && symbolCount_ > 0; ++i) {
         HashRemove(symbolCount_);

@@ -22,17 +22,17 @@ class Text {
     Text(const Text& other) noexcept : block_(other.block_) { Retain(); }
     Text(Text&& other) noexcept : block_(other.block_) { other.block_ = nullptr; }
     Text& operator=(const Text& other) noexcept {
-        other.Retain();
-        Release();
-        block_ = other.block_;
+        Block* const incoming = other.block_;
+        if (incoming) ++incoming->refs;  // first: other may be this text
+        if (block_ && --block_->refs == 0) Free(block_);
+        block_ = incoming;
         return *this;
     }
     Text& operator=(Text&& other) noexcept {
-        if (this != &other) {
-            Release();
-            block_ = other.block_;
-            other.block_ = nullptr;
-        }
+        Block* const incoming = other.block_;
+        other.block_ = nullptr;  // first: other may be this text
+        if (block_ && --block_->refs == 0) Free(block_);
+        block_ = incoming;
         return *this;
     }
     ~Text() {
@@ -77,10 +77,6 @@ class Text {
     };
     void Retain() const noexcept {
         if (block_) ++block_->refs;
-    }
-    void Release() noexcept {
-        if (block_ && --block_->refs == 0) Free(block_);
-        block_ = nullptr;
     }
     static Block* Allocate(std::size_t size);  // refs 1, bytes unset but the final NUL
     static void Free(Block* block) noexcept;
