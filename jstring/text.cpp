@@ -1,4 +1,7 @@
 // Measuring, cutting, searching, padding and case conversion of texts by characters.
+#include <cstdint>
+#include <cstring>
+
 #include "jString.h"
 
 namespace jstr {
@@ -46,11 +49,30 @@ std::string_view JCopyView(const char* text, int start, int count) {
 }
 
 int JPos(const char* needle, const char* text) {
+    if (*text == '\0' || *needle == '\0') return 0;
     const char* pos = text;
-    if (*pos == '\0' || *needle == '\0') return 0;
-    for (int number = 1; *pos != '\0'; ++number) {
+    const char* const end = text + std::strlen(text);
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighs = 0x8080808080808080u;
+    const std::uint64_t firstEverywhere = kOnes * static_cast<unsigned char>(*needle);
+    int number = 1;
+    while (pos < end) {
+        // Eight single-byte characters none of which is the needle's first byte are passed
+        // at once.
+        if (end - pos >= 8) {
+            std::uint64_t eight = 0;
+            std::memcpy(&eight, pos, 8);
+            const std::uint64_t differences = eight ^ firstEverywhere;
+            const bool anyEqual = ((differences - kOnes) & ~differences & kHighs) != 0;
+            if ((eight & kHighs) == 0 && !anyEqual) {
+                pos += 8;
+                number += 8;
+                continue;
+            }
+        }
         if (*pos == *needle && JStartsWith(pos, needle)) return number;
         JNextChar(pos);
+        ++number;
     }
     return 0;
 }
