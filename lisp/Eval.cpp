@@ -182,20 +182,23 @@ const Interpreter::FunctionShape& Interpreter::ShapeOf(int symbolIndex) {
 
 Cell Interpreter::EvalBody(const Cell& list, int from, int count, bool unwrap) {
     AbortCheck();
-    Cell result;
     Cell cursor = list;
-    for (int position = 1; position <= count; ++position) {
-        if (position < from) {
-            SkipArg(cursor);
-            continue;
-        }
-        result = EvalNextArg(cursor);
-        if (result.carType >= ctQuit) {
-            if (unwrap && result.carType > ctQuit) result.carType -= ReturnOffset;
-            break;
+    for (int position = 1; position < from && position <= count; ++position) SkipArg(cursor);
+    for (int position = from; position < count; ++position) {
+        Cell value = EvalNextArg(cursor);
+        if (value.carType >= ctQuit) {
+            if (unwrap && value.carType > ctQuit) value.carType -= ReturnOffset;
+            return value;
         }
     }
-    return result;
+    if (from > count) return Cell();
+    return EvalLastForm(cursor, unwrap);  // made in place: the body's value
+}
+
+Cell Interpreter::EvalLastForm(Cell& cursor, bool unwrap) {
+    Cell value = EvalNextArg(cursor);
+    if (unwrap && value.carType > ctQuit) value.carType -= ReturnOffset;
+    return value;
 }
 
 }  // namespace lisp

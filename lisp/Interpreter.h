@@ -293,6 +293,7 @@ class Interpreter {
         return result;
     }
     Cell ApplyForm(const Cell& cell);
+    Cell EvalLastForm(Cell& cursor, bool unwrap);
     [[noreturn, gnu::cold]] void FailTooDeep(LocationId location) const;
     [[noreturn, gnu::cold]] void FailVariable(const Cell& cell, int index) const;
     [[noreturn, gnu::cold]] void FailElementType(std::string_view name, const Cell& element) const;
