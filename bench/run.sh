@@ -3,6 +3,7 @@
 # installed (apt-get install newlisp lua5.4). Each command runs as a whole process: WARMUP
 # uncounted runs, then RUNS counted ones; the table gives the median wall and user seconds and
 # the median peak memory, and checks every run's output against the expected checksum.
+# The default vesk is the profile-guided release build (scripts/build.sh native).
 #
 #   bench/run.sh                 B0-B4 (B4: one `vesk reader-input.lisp`, a load of 3,892 cells)
 #   bench/run.sh b1 b2           only those
@@ -53,11 +54,21 @@ for b in $benches; do
     : >"$tmp/times"
     ok=ok
     for ((i = 1; i <= WARMUP + RUNS; i++)); do
-      /usr/bin/time -f '%e %U %M' -o "$tmp/t" "${cmd[@]}" </dev/null >"$tmp/out" 2>"$tmp/err" ||
+      # Each run twice: bare, timed by the shell's microsecond clock (wall; GNU time's own
+      # start-up and its 10 ms steps would swamp B0 and B4), then under GNU time (user, peak).
+      start=$EPOCHREALTIME
+      "${cmd[@]}" </dev/null >"$tmp/out" 2>"$tmp/err" || ok="exit $?"
+      stop=$EPOCHREALTIME
+      /usr/bin/time -f '%U %M' -o "$tmp/t" "${cmd[@]}" </dev/null >"$tmp/out2" 2>"$tmp/err" ||
         ok="exit $?"
-      got=$(tr -s ' \t\r\n' '    ' <"$tmp/out" | sed 's/^ *//; s/ *$//')
-      [[ "$got" == "$want" ]] || ok="got '$got', want '$want'"
-      ((i > WARMUP)) && tail -1 "$tmp/t" >>"$tmp/times"
+      for out in "$tmp/out" "$tmp/out2"; do
+        got=$(tr -s ' \t\r\n' '    ' <"$out" | sed 's/^ *//; s/ *$//')
+        [[ "$got" == "$want" ]] || ok="got '$got', want '$want'"
+      done
+      if ((i > WARMUP)); then
+        echo "$(awk -v a="$start" -v b="$stop" 'BEGIN {printf "%.4f", b - a}') $(tail -1 "$tmp/t")" \
+          >>"$tmp/times"
+      fi
     done
     wall=$(cut -d' ' -f1 "$tmp/times" | median)
     user=$(cut -d' ' -f2 "$tmp/times" | median)
