@@ -104,6 +104,17 @@ inline Cell MakeString(Text text) {
     c.carText = std::move(text);
     return c;
 }
+// Copies a value, car and cdr parts, between cells and symbols (both hold values alike).
+template <typename To, typename From>
+void CopyValueParts(To& to, const From& from) {
+    to.carType = from.carType;
+    to.carInt = from.carInt;
+    to.carText = from.carText;
+    to.cdrType = from.cdrType;
+    to.cdrInt = from.cdrInt;
+    to.cdrText = from.cdrText;
+}
+
 // Copies the car part (type, integer, text) of one cell to the car part of another.
 inline void CopyCarPart(Cell& to, const Cell& from) {
     to.carType = from.carType;

@@ -215,15 +215,7 @@ class Interpreter {
     int InternSymbol(std::string_view name, int attribute);
     void HashInsert(int index);
     void HashRemove(int index);
-    void SetSymbolValue(const Cell& cell, int index) {
-        Symbol& symbol = SymbolAt(index);
-        symbol.carType = cell.carType;
-        symbol.carInt = cell.carInt;
-        symbol.carText = cell.carText;
-        symbol.cdrType = cell.cdrType;
-        symbol.cdrInt = cell.cdrInt;
-        symbol.cdrText = cell.cdrText;
-    }
+    void SetSymbolValue(const Cell& cell, int index) { CopyValueParts(SymbolAt(index), cell); }
     void PopLocals(int n);
     // Creates a local variable at BindingLevel named as written; gives its index.
     int CreateLocal(const Text& name);
@@ -284,12 +276,7 @@ class Interpreter {
             FailVariable(cell, index);
         }
         Cell result;
-        result.carType = symbol.carType;
-        result.carInt = symbol.carInt;
-        result.carText = symbol.carText;
-        result.cdrType = symbol.cdrType;
-        result.cdrInt = symbol.cdrInt;
-        result.cdrText = symbol.cdrText;
+        CopyValueParts(result, symbol);
         return result;
     }
     Cell ApplyForm(const Cell& cell);

@@ -215,13 +215,7 @@ void Interpreter::ReadGlobalVar(std::string_view name, Cell& out) {
     out = Cell();
     const int index = LookupSymbol(name);
     if (index == 0) return;
-    const Symbol& symbol = symbols_[static_cast<std::size_t>(index)];
-    out.carType = symbol.carType;
-    out.carInt = symbol.carInt;
-    out.carText = symbol.carText;
-    out.cdrType = symbol.cdrType;
-    out.cdrInt = symbol.cdrInt;
-    out.cdrText = symbol.cdrText;
+    CopyValueParts(out, symbols_[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace lisp
