@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Configures (once) and builds one of the trees into build/<tree>.
 #   native  - Linux release build: vesk and the portable libraries, profile-guided (GCC): the
-#             first build also builds an instrumented vesk and trains it on bench/train.lisp
+#             first build also builds an instrumented vesk and trains it on bench/train*.lisp
 #   asan    - Linux build with AddressSanitizer + UBSan, warnings as errors: the unit tests
 #   windows - mingw-w64 cross build of the Windows programs and the end-to-end tests
 set -euo pipefail
@@ -23,6 +23,11 @@ if [[ $tree == native && ! -f "$trained" ]]; then
   cmake -S "$root" -B "$dir" "${args[@]}" -DTOLVEX_PROFILE=generate >/dev/null
   cmake --build "$dir" --parallel "$(nproc)" --target vesk
   "$dir/bin/vesk" --print "$root/bench/train.lisp" >/dev/null
+  # Reading counts too (a macro file is read at every start): enough runs that the reader
+  # is not taken for rarely used code.
+  for ((run = 0; run < 30; run++)); do
+    "$dir/bin/vesk" "$root/bench/train-reader.lisp" >/dev/null
+  done
   touch "$trained"
   cmake -S "$root" -B "$dir" -DTOLVEX_PROFILE=use >/dev/null
 elif [[ ! -f "$dir/CMakeCache.txt" ]]; then
