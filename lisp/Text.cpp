@@ -4,6 +4,8 @@
 #include <cstring>
 #include <new>
 
+#include "jString.h"
+
 namespace lisp {
 
 Text::Text(std::string_view bytes) {
@@ -29,9 +31,15 @@ Text Text::Joined(const Text* parts, std::size_t count) {
 
 Text::Block* Text::Allocate(std::size_t size) {
     void* memory = ::operator new(offsetof(Block, bytes) + size + 1);
-    Block* block = new (memory) Block{1, static_cast<std::uint32_t>(size), NameCache{}, {0}};
+    Block* block = new (memory) Block{1, static_cast<std::uint32_t>(size), -1, NameCache{}, {0}};
     block->bytes[size] = '\0';
     return block;
+}
+
+int Text::Chars() const {
+    if (block_ == nullptr) return 0;
+    if (block_->chars < 0) block_->chars = jstr::JLength(block_->bytes);
+    return block_->chars;
 }
 
 void Text::Free(Block* block) noexcept {

@@ -68,10 +68,15 @@ class Text {
     };
     NameCache* Cache() const noexcept { return block_ ? &block_->cache : nullptr; }
 
+    // The number of characters up to the first NUL (jstr::JLength), worked out once per text:
+    // a text's length is asked for again and again while a script builds it up.
+    int Chars() const;
+
   private:
     struct Block {
         std::uint32_t refs;
         std::uint32_t size;
+        std::int32_t chars;  // JLength of the bytes, -1 until asked for
         NameCache cache;
         char bytes[1];
     };

@@ -49,7 +49,7 @@ void Length(BuiltinCall& call) {
     call.lisp.CheckArgCount(call.name, 1, 1, call.args);
     Cell cursor = call.args;
     const Cell value = call.lisp.EvalNextArgOfType(call.name, ctString | ctList | ctNil, cursor);
-    const int length = value.carType == ctString ? jstr::JLength(value.carText.c_str())
+    const int length = value.carType == ctString ? value.carText.Chars()
                                                  : call.lisp.ListLength(value);
     call.result = MakeInteger(length);
 }
@@ -86,7 +86,7 @@ void Subseq(BuiltinCall& call) {
     const Cell end = call.lisp.EvalNextArgOfType(call.name, ctInteger | ctNil, cursor);
     if (sequence.carType == ctString) {
         const char* const text = sequence.carText.c_str();
-        const std::int32_t stop = end.carType == ctNil ? jstr::JLength(text) : end.carInt;
+        const std::int32_t stop = end.carType == ctNil ? sequence.carText.Chars() : end.carInt;
         call.result = TextPart(text, start, Span(start, stop));
     } else {
         const std::int32_t stop =
