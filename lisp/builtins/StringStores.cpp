@@ -87,17 +87,30 @@ void GetString(BuiltinCall& call) {
     call.result = IsLineNumber(store, line) ? MakeString(store[LineIndex(line)]) : MakeNil();
 }
 
-void SetString(BuiltinCall& call) {
+// The arguments of set-string and insert: a text, a store number and a line number, all
+// evaluated before the store number is checked.
+struct TextForLine {
+    std::string text;
+    StringStore& store;
+    std::int32_t line;
+};
+
+TextForLine NextTextForLine(BuiltinCall& call) {
     call.lisp.CheckArgCount(call.name, 3, 3, call.args);
     Cell cursor = call.args;
     std::string text = NextText(call, cursor);
     const std::int32_t number = NextInteger(call, cursor);
     const std::int32_t line = NextInteger(call, cursor);
-    StringStore& store = CheckStoreNumber(call, number);
-    if (!IsLineNumber(store, line)) {
-        call.lisp.Fail(call.args.location, call.name, "データ番号が不正です", std::to_string(line));
+    return TextForLine{std::move(text), CheckStoreNumber(call, number), line};
+}
+
+void SetString(BuiltinCall& call) {
+    TextForLine args = NextTextForLine(call);
+    if (!IsLineNumber(args.store, args.line)) {
+        call.lisp.Fail(call.args.location, call.name, "データ番号が不正です",
+                       std::to_string(args.line));
     }
-    store[LineIndex(line)] = std::move(text);
+    args.store[LineIndex(args.line)] = std::move(args.text);
 }
 
 // 1-based number of the first line that qualifies; 0 when none does.
@@ -142,17 +155,13 @@ void Add(BuiltinCall& call) {
 }
 
 void Insert(BuiltinCall& call) {
-    call.lisp.CheckArgCount(call.name, 3, 3, call.args);
-    Cell cursor = call.args;
-    std::string text = NextText(call, cursor);
-    const std::int32_t number = NextInteger(call, cursor);
-    const std::int32_t line = NextInteger(call, cursor);
-    StringStore& store = CheckStoreNumber(call, number);
-    if (!IsLineNumber(store, line)) {
+    TextForLine args = NextTextForLine(call);
+    if (!IsLineNumber(args.store, args.line)) {
         call.result = MakeNil();
         return;
     }
-    store.insert(store.begin() + static_cast<std::ptrdiff_t>(LineIndex(line)), std::move(text));
+    args.store.insert(args.store.begin() + static_cast<std::ptrdiff_t>(LineIndex(args.line)),
+                      std::move(args.text));
 }
 
 // A copy onto the same store leaves it as it is.
