@@ -11,6 +11,11 @@
 //      the interpreter has already checked the count and evaluated and type-checked the
 //      arguments: they are in call.values[0] and call.values[1]. saOneValue has its count
 //      checked (exactly 1) and saArithmetic at least one argument; nothing is evaluated for them.
+//      Integer arithmetic (saArithmetic, and saTwoIntegers) is given as a rule instead of a
+//      handler: IntegerFold(Add) folds the integer arguments left to right, IntegerTest(Less)
+//      holds when the test holds for every adjacent pair (nil at the first failure, the rest
+//      left unevaluated). The interpreter applies rules itself, which lets it evaluate a nest
+//      of arithmetic without building value cells.
 //   2. Return the rows from one function of the group:
 //        lisp::BuiltinTable NumberBuiltins() {
 //            return {{{"+", Add}, {"-", Subtract}, ...}};
@@ -28,6 +33,7 @@
 // raises a LispError naming the function.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -53,9 +59,28 @@ struct BuiltinCall {
 
 using BuiltinHandler = void (*)(BuiltinCall& call);
 
+// An integer built-in's rule: exactly one of the two is set.
+struct IntegerRule {
+    std::int32_t (*combine)(std::int32_t, std::int32_t) = nullptr;
+    bool (*test)(std::int32_t, std::int32_t) = nullptr;
+    bool Empty() const { return combine == nullptr && test == nullptr; }
+};
+
+constexpr IntegerRule IntegerFold(std::int32_t (*combine)(std::int32_t, std::int32_t)) {
+    return IntegerRule{combine, nullptr};
+}
+constexpr IntegerRule IntegerTest(bool (*test)(std::int32_t, std::int32_t)) {
+    return IntegerRule{nullptr, test};
+}
+
 struct BuiltinRow {
+    BuiltinRow(std::string_view rowName, BuiltinHandler rowHandler)
+        : name(rowName), handler(rowHandler) {}
+    BuiltinRow(std::string_view rowName, IntegerRule rowRule) : name(rowName), rule(rowRule) {}
+
     std::string_view name;
-    BuiltinHandler handler;
+    BuiltinHandler handler = nullptr;
+    IntegerRule rule;  // instead of a handler
 };
 
 struct BuiltinTable {

@@ -1,6 +1,7 @@
 // Eval, Apply and the calls they dispatch to; the user abort check.
 #include "Interpreter.h"
 
+#include "IntegerRules.h"
 #include "ScopedDepth.h"
 #include "SpecialForms.h"
 #include "host/Host.h"
@@ -85,12 +86,22 @@ Cell Interpreter::CallBuiltin(int attribute, const Text& name, Cell& args) {
     const std::string_view routine = name.view();
     if (attribute == saOneValue) CheckArgCount(routine, 1, 1, args);
     if (attribute == saArithmetic) CheckArgCount(routine, 1, 0, args);
-    Cell result = MakeT();
     if (const BuiltinEntry* entry = FindBuiltin(attribute, name, args.location)) {
+        if (!entry->rule.Empty()) return ApplyIntegerRule(entry->rule, routine, args);
+        Cell result = MakeT();
         BuiltinCall call{*this, routine, args, result, nullptr, entry->context};
         entry->handler(call);
+        return result;
     }
-    return result;
+    return MakeT();
+}
+
+// An integer rule over the arguments as written, each evaluated as an integer when its turn
+// comes.
+Cell Interpreter::ApplyIntegerRule(const IntegerRule& rule, std::string_view routine, Cell& args) {
+    const std::int32_t result = RunIntegerRule(rule, ListLength(args),
+                                               [&] { return EvalNextInteger(routine, args); });
+    return IntegerRuleValue(rule, result);
 }
 
 // The groups whose arguments are counted, evaluated and type-checked before the name is
@@ -102,12 +113,19 @@ Cell Interpreter::CallFixedBuiltin(int attribute, const Text& name, Cell& args, 
     Cell cursor = args;
     Cell values[2] = {EvalNextArgOfType(routine, mask, cursor),
                       count == 2 ? EvalNextArgOfType(routine, mask, cursor) : Cell()};
-    Cell result = MakeT();
     if (const BuiltinEntry* entry = FindBuiltin(attribute, name, args.location)) {
+        if (!entry->rule.Empty()) {
+            int next = 0;
+            return IntegerRuleValue(entry->rule, RunIntegerRule(entry->rule, count, [&] {
+                                        return values[next++].carInt;
+                                    }));
+        }
+        Cell result = MakeT();
         BuiltinCall call{*this, routine, args, result, values, entry->context};
         entry->handler(call);
+        return result;
     }
-    return result;
+    return MakeT();
 }
 
 // FindBuiltin when the name's row is not remembered for this attribute.
@@ -115,7 +133,7 @@ const BuiltinEntry* Interpreter::FindBuiltinRow(int attribute, const Text& name,
                                                 LocationId location, NameTable::Dispatch& cached) {
     const auto found = builtins_.find(name.view());
     const BuiltinEntry* entry = found == builtins_.end() ? nullptr : &found->second;
-    if (entry != nullptr && entry->handler == nullptr) {
+    if (entry != nullptr && !entry->Implemented()) {
         Fail(location, name.view(), "組み込み関数が実装されていません", {});
     }
     cached.attribute = attribute;
@@ -134,6 +152,9 @@ Cell Interpreter::EvalForm(const Cell& form) {
     const ScopedDepth depth(evalDepth_, kMaxEvalDepth);
     if (depth.Exceeded()) FailTooDeep(form.location);
     AbortCheck();
+    if (const PlanSlot* plan = PlanOf(form)) {
+        if (PlanHolds(*plan)) return RunPlan(*plan);
+    }
     Cell result = ApplyForm(form);
     if (result.quotes > 0) --result.quotes;
     return result;

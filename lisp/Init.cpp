@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "Interpreter.h"
 #include "Registry.h"
@@ -15,12 +16,24 @@ Interpreter::Interpreter(host::Host& host, PlayerState& player, BuiltinTables ta
     ResetStore();
 }
 
+namespace {
+
+// Rules take integers: any number of them, or exactly two to fold (the two-integer group).
+bool TakesIntegerRule(int attribute, const IntegerRule& rule) {
+    return attribute == saArithmetic || (attribute == saTwoIntegers && rule.combine != nullptr);
+}
+
+}  // namespace
+
 // Every registered built-in name gets an entry; the tables fill in the handlers.
 void Interpreter::BuildDispatch(BuiltinTables tables) {
+    std::unordered_map<std::string_view, int> attributes;
     for (const auto* list : {&StandardRegistration(), &AutomationRegistration()}) {
         for (const RegisteredName& registered : *list) {
-            if (registered.attribute != saSpecialForm)
+            if (registered.attribute != saSpecialForm) {
                 builtins_.emplace(registered.name, BuiltinEntry{});
+                attributes.emplace(registered.name, registered.attribute);
+            }
         }
     }
     for (const BuiltinTable& table : tables) {
@@ -30,10 +43,14 @@ void Interpreter::BuildDispatch(BuiltinTables tables) {
                 throw std::invalid_argument("not a registered built-in name: " +
                                             std::string(row.name));
             }
-            if (found->second.handler != nullptr) {
+            if (found->second.Implemented()) {
                 throw std::invalid_argument("built-in supplied twice: " + std::string(row.name));
             }
-            found->second = BuiltinEntry{row.handler, table.context};
+            if (!row.rule.Empty() && !TakesIntegerRule(attributes.at(row.name), row.rule)) {
+                throw std::invalid_argument("no integer rule fits this built-in: " +
+                                            std::string(row.name));
+            }
+            found->second = BuiltinEntry{row.handler, row.rule, table.context};
         }
     }
 }
@@ -43,6 +60,7 @@ void Interpreter::ResetStore() {
     unset_ = Cell();
     std::fill(heap_.begin() + 1, heap_.begin() + 1 + cellsUsed_, unset_);
     HeapWritten();
+    ForgetPlans();
     cellsUsed_ = 0;
     symbolCount_ = 0;
     bindingLevel_ = 0;

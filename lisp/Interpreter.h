@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ArithmeticPlan.h"
 #include "Builtins.h"
 #include "Cell.h"
 #include "LispError.h"
@@ -39,7 +40,9 @@ struct HashNode {
 
 struct BuiltinEntry {
     BuiltinHandler handler = nullptr;
+    IntegerRule rule;
     void* context = nullptr;
+    bool Implemented() const { return handler != nullptr || !rule.Empty(); }
 };
 
 class Interpreter {
@@ -285,6 +288,7 @@ class Interpreter {
     [[noreturn, gnu::cold]] void FailVariable(const Cell& cell, int index) const;
     [[noreturn, gnu::cold]] void FailElementType(std::string_view name, const Cell& element) const;
     Cell CallBuiltin(int attribute, const Text& name, Cell& args);
+    Cell ApplyIntegerRule(const IntegerRule& rule, std::string_view routine, Cell& args);
     Cell CallFixedBuiltin(int attribute, const Text& name, Cell& args, int count, int mask);
     struct FunctionShape {
         int holder = 0;
@@ -327,6 +331,20 @@ class Interpreter {
     [[noreturn]] void FailNesting(LocationId location, std::string_view message) const;
     // Kept out of line: CheckArgCount runs on every call.
     [[noreturn, gnu::cold]] void FailArgCount(std::string_view name, const Cell& cursor) const;
+
+    // arithmetic plans (ArithmeticPlans.cpp)
+    const PlanSlot* PlanOf(const Cell& form) {
+        if (form.carInt < 1 || form.carInt > kCellCount) return nullptr;
+        PlanSlot& slot = plans_[static_cast<std::size_t>(form.carInt)];
+        if (slot.epoch != planEpoch_) MakePlan(form, slot);
+        return slot.first >= 0 ? &slot : nullptr;
+    }
+    void MakePlan(const Cell& form, PlanSlot& slot);
+    bool PlanForm(const Cell& form, int level, std::size_t first, int& levels);
+    bool PlanHolds(const PlanSlot& plan);
+    Cell RunPlan(const PlanSlot& plan);
+    std::int32_t RunPlanNode(const PlanNode*& node);
+    void ForgetPlans();
 
     // reader internals
     Text TokenText(std::string_view token);
@@ -390,6 +408,11 @@ class Interpreter {
 
     int evalDepth_ = 0;
     int nestingDepth_ = 0;
+
+    std::vector<PlanNode> planNodes_;
+    std::array<PlanSlot, kCellCount + 1> plans_{};
+    std::uint32_t planEpoch_ = 1;
+    int plannedHigh_ = 0;  // the highest cell any plan was made from
 };
 
 }  // namespace lisp

@@ -42,6 +42,7 @@ int Interpreter::NewCell() {
 Cell& Interpreter::MutableCell(int index) {
     if (index < 1 || index > cellsUsed_) throw LispError("セルの番号が不正です");
     HeapWritten();
+    if (index <= plannedHigh_) ForgetPlans();
     return heap_[static_cast<std::size_t>(index)];
 }
 

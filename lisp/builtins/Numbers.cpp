@@ -51,36 +51,6 @@ std::int32_t Remainder(std::int32_t a, std::int32_t b) {
     return a % b;
 }
 
-using Combine = std::int32_t (*)(std::int32_t, std::int32_t);
-
-// The first value, then each further one combined into it, left to right.
-template <Combine combine>
-void Arithmetic(BuiltinCall& call) {
-    Cell cursor = call.args;
-    const int count = call.lisp.ListLength(cursor);
-    std::int32_t value = NextInteger(call, cursor);
-    for (int i = 1; i < count; ++i) value = combine(value, NextInteger(call, cursor));
-    call.result = MakeInteger(value);
-}
-
-using Test = bool (*)(std::int32_t, std::int32_t);
-
-// Holds when the test holds for every adjacent pair; stops evaluating at the first failure.
-template <Test test>
-void Comparison(BuiltinCall& call) {
-    Cell cursor = call.args;
-    const int count = call.lisp.ListLength(cursor);
-    std::int32_t previous = NextInteger(call, cursor);
-    for (int i = 1; i < count; ++i) {
-        const std::int32_t current = NextInteger(call, cursor);
-        if (!test(previous, current)) {
-            call.result = MakeNil();
-            return;
-        }
-        previous = current;
-    }
-}
-
 bool Equal(std::int32_t a, std::int32_t b) {
     return a == b;
 }
@@ -98,10 +68,6 @@ bool LessOrEqual(std::int32_t a, std::int32_t b) {
 }
 bool GreaterOrEqual(std::int32_t a, std::int32_t b) {
     return a >= b;
-}
-
-void Mod(BuiltinCall& call) {
-    call.result = MakeInteger(Remainder(call.values[0].carInt, call.values[1].carInt));
 }
 
 // 0 ≤ r < n; for a negative n the mirror image n < r ≤ 0, and 0 for n = 0.
@@ -166,17 +132,17 @@ bool IsNotT(std::int32_t type) {
 
 std::vector<BuiltinRow> NumberRows() {
     return {
-        {"+", Arithmetic<Add>},
-        {"-", Arithmetic<Subtract>},
-        {"*", Arithmetic<Multiply>},
-        {"/", Arithmetic<Divide>},
-        {"mod", Mod},
-        {"=", Comparison<Equal>},
-        {"/=", Comparison<NotEqual>},
-        {"<", Comparison<Less>},
-        {">", Comparison<Greater>},
-        {"<=", Comparison<LessOrEqual>},
-        {">=", Comparison<GreaterOrEqual>},
+        {"+", IntegerFold(Add)},
+        {"-", IntegerFold(Subtract)},
+        {"*", IntegerFold(Multiply)},
+        {"/", IntegerFold(Divide)},
+        {"mod", IntegerFold(Remainder)},
+        {"=", IntegerTest(Equal)},
+        {"/=", IntegerTest(NotEqual)},
+        {"<", IntegerTest(Less)},
+        {">", IntegerTest(Greater)},
+        {"<=", IntegerTest(LessOrEqual)},
+        {">=", IntegerTest(GreaterOrEqual)},
         {"random", Random},
         {"integer-to-string", IntegerToString},
         {"string-to-integer", StringToInteger},

@@ -6,20 +6,20 @@ namespace lisp_test {
 
 namespace {
 
-template <int Sign>
-void Sum(lisp::BuiltinCall& call) {
-    std::int64_t total = call.lisp.EvalNextArgOfType(call.name, lisp::ctInteger, call.args).carInt;
-    while (call.args.carType == lisp::ctList) {
-        total += Sign * call.lisp.EvalNextArgOfType(call.name, lisp::ctInteger, call.args).carInt;
-    }
-    call.result = lisp::MakeInteger(static_cast<std::int32_t>(total));
+std::int32_t Add(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
-
-template <bool Less>
-void Compare(lisp::BuiltinCall& call) {
-    const auto a = call.lisp.EvalNextArgOfType(call.name, lisp::ctInteger, call.args).carInt;
-    const auto b = call.lisp.EvalNextArgOfType(call.name, lisp::ctInteger, call.args).carInt;
-    call.result = (Less ? a < b : a > b) ? lisp::MakeT() : lisp::MakeNil();
+std::int32_t Subtract(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+std::int32_t Multiply(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
+}
+bool Less(std::int32_t a, std::int32_t b) {
+    return a < b;
+}
+bool Greater(std::int32_t a, std::int32_t b) {
+    return a > b;
 }
 
 void Quit(lisp::BuiltinCall& call) {
@@ -33,10 +33,11 @@ void LoadString(lisp::BuiltinCall& call) {
 }  // namespace
 
 lisp::BuiltinTable TestBuiltins() {
-    return {{{"+", Sum<1>},
-             {"-", Sum<-1>},
-             {"<", Compare<true>},
-             {">", Compare<false>},
+    return {{{"+", lisp::IntegerFold(Add)},
+             {"-", lisp::IntegerFold(Subtract)},
+             {"*", lisp::IntegerFold(Multiply)},
+             {"<", lisp::IntegerTest(Less)},
+             {">", lisp::IntegerTest(Greater)},
              {"quit", Quit},
              {"load-string", LoadString}}};
 }

@@ -1,5 +1,5 @@
 // A few built-ins for the core's tests, so that they do not depend on the standard groups:
-// "+" and "-" (add, subtract), "<" and ">" (two integers), "quit", "load-string".
+// the arithmetic rules "+", "-", "*", "<" and ">", "quit", "load-string".
 #pragma once
 
 #include "Builtins.h"

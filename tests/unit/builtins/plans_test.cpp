@@ -1,0 +1,50 @@
+// Arithmetic evaluated again: the interpreter remembers how a nest of arithmetic is made, and
+// must give exactly what evaluating it as written gives, values and reports alike.
+#include "CoreFixture.h"
+
+namespace core_test {
+namespace {
+
+// Each form is evaluated three times in a loop; the last value is printed.
+using RepeatedArithmeticTest = ScriptTest;
+TEST_P(RepeatedArithmeticTest, GivesTheValueEveryTime) {
+    const ScriptCase& c = GetParam();
+    const std::string script = std::string("(setq r 0) (dotimes (i 3) (setq r ") + c.script + ")) r";
+    EXPECT_EQ(fixture_.Run(script), c.expected) << script;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Values, RepeatedArithmeticTest,
+    ::testing::Values(ScriptCase{"(+ 1 2 3)", "6"}, ScriptCase{"(- 5)", "5"},
+                      ScriptCase{"(- 10 1 2)", "7"}, ScriptCase{"(* 3 -4)", "-12"},
+                      ScriptCase{"(/ -7 2)", "-3"}, ScriptCase{"(mod -7 2)", "-1"},
+                      ScriptCase{"(mod (* i 7) (+ i 2))", "2"},
+                      ScriptCase{"(+ 2147483647 i)", "-2147483647"},
+                      ScriptCase{"(mod -2147483648 -1)", "0"}, ScriptCase{"(< 1 i 3)", "t"},
+                      ScriptCase{"(>= i 2 2)", "t"}, ScriptCase{"(/= i i)", "nil"},
+                      // A test stops at its first failure: the text is never evaluated.
+                      ScriptCase{"(< 3 1 \"not evaluated\")", "nil"},
+                      ScriptCase{"(MOD 5 3)", "t"}, ScriptCase{"(+ i '2)", "4"},
+                      ScriptCase{"(+ (+ (+ i)))", "2"}));
+
+// The later evaluations meet what the first did not.
+using ChangedArithmeticTest = ScriptTest;
+TEST_P(ChangedArithmeticTest, ReportsAsWritten) {
+    Check();
+}
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ChangedArithmeticTest,
+    ::testing::Values(
+        ScriptCase{"(setq v 1) (dotimes (i 2) (+ 1 v) (setq v \"a\"))",
+                   "line  1：( + ) 引数の属性が不正です：v"},
+        ScriptCase{"(setq v 1) (dotimes (i 2) (+ 1 (* 2 v)) (setq v nil))",
+                   "line  1：( * ) 引数の属性が不正です：v"},
+        ScriptCase{"(setq d 1) (dotimes (i 2) (/ 6 d) (setq d 0))", "0 による除算"},
+        ScriptCase{"(defun f () (+ 1 2)) (f) (let ((+ 5)) (f))",
+                   "line  1：シンボル属性が関数ではありません：+"},
+        ScriptCase{"(defun f () (mod 7 w)) (let ((w 2)) (f)) (f)",
+                   "line  1：( - ) シンボルの属性が不正です：w"},
+        ScriptCase{"(defun f (x) (- x 1)) (f 1) (f '(1))",
+                   "line  1：( - ) 引数の属性が不正です：x"}));
+
+}  // namespace
+}  // namespace core_test

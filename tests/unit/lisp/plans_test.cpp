@@ -1,0 +1,34 @@
+// Arithmetic evaluated again (values and reports: builtins/plans_test.cpp): what is remembered
+// of old forms, the evaluation bound and the break key's steps.
+#include "LispFixture.h"
+
+namespace lisp_test {
+namespace {
+
+// Runaway recursion through arithmetic ends in the same report.
+TEST_F(LispFixture, DeepArithmeticIsBounded) {
+    EXPECT_EQ(ErrorOf("(defun f () (if (< (+ 1 (+ 1 1)) 0) 0 (f)))\n(f)"),
+              "line  1：評価の入れ子が深すぎます");
+}
+
+// A new run reads new forms into the same cells: nothing of the old ones may be used.
+TEST_F(LispFixture, ANewRunForgetsTheOldForms) {
+    EXPECT_EQ(Run("(+ 1 2)"), "3 ");
+    EXPECT_EQ(Run("(* 4 5)"), "20 ");
+    EXPECT_EQ(Run("(< 4 5)"), "t ");
+}
+
+// Every argument is still an evaluation step of its own, with its break-key check.
+TEST_F(LispFixture, EachArgumentChecksTheBreakKey) {
+    Run("5");
+    EXPECT_EQ(host.keyQueries, 1);
+    host.keyQueries = 0;
+    Run("(setq r (+ 1 (* 2 3)))");
+    EXPECT_EQ(host.keyQueries, 6);  // setq, +, 1, *, 2, 3 (r is not evaluated)
+    host.keyQueries = 0;
+    Run("(dotimes (i 2) (setq r (+ 1 (* 2 3))))");
+    EXPECT_EQ(host.keyQueries, 16);  // dotimes, its limit, twice the body's check and the six
+}
+
+}  // namespace
+}  // namespace lisp_test
