@@ -117,30 +117,22 @@ bool Interpreter::PlanHolds(const PlanSlot& plan) {
 // step (the break key's check) when its turn comes, as written.
 Cell Interpreter::RunPlan(const PlanSlot& plan) {
     const PlanNode* node = planNodes_.data() + plan.first;
-    const PlanNode& root = *node;
-    ++node;
-    const std::int32_t result = RunIntegerRule(root.rule, root.count, [&] {
-        AbortCheck();
-        return RunPlanNode(node);
-    });
-    return IntegerRuleValue(root.rule, result);
+    const IntegerRule& rule = node->rule;
+    return IntegerRuleValue(rule, RunPlanRule(node));
 }
 
-// The value of the node tree starting at node; node moves past it.
-std::int32_t Interpreter::RunPlanNode(const PlanNode*& node) {
-    const PlanNode& at = *node;
+// The value of the rule node and its arguments' trees; node moves past them.
+std::int32_t Interpreter::RunPlanRule(const PlanNode*& node) {
+    const PlanNode& rule = *node;
     ++node;
-    switch (at.kind) {
-        case PlanNode::kLiteral:
-            return at.value;
-        case PlanNode::kVariable:
-            return symbols_[static_cast<std::size_t>(at.symbol)].carInt;
-        case PlanNode::kRule:
-            break;
-    }
-    return RunIntegerRule(at.rule, at.count, [&] {
+    return RunIntegerRule(rule.rule, rule.count, [&] {
         AbortCheck();
-        return RunPlanNode(node);
+        const PlanNode& argument = *node;
+        if (argument.kind == PlanNode::kRule) return RunPlanRule(node);
+        ++node;
+        return argument.kind == PlanNode::kLiteral
+                   ? argument.value
+                   : symbols_[static_cast<std::size_t>(argument.symbol)].carInt;
     });
 }
 

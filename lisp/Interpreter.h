@@ -343,7 +343,7 @@ class Interpreter {
     bool PlanForm(const Cell& form, int level, std::size_t first, int& levels);
     bool PlanHolds(const PlanSlot& plan);
     Cell RunPlan(const PlanSlot& plan);
-    std::int32_t RunPlanNode(const PlanNode*& node);
+    std::int32_t RunPlanRule(const PlanNode*& node);
     void ForgetPlans();
 
     // reader internals
