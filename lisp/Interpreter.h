@@ -340,9 +340,14 @@ class Interpreter {
         return slot.first >= 0 ? &slot : nullptr;
     }
     void MakePlan(const Cell& form, PlanSlot& slot);
-    bool PlanForm(const Cell& form, int level, std::size_t first, int& levels);
+    int PlannedHead(const Cell& form);
+    bool PlanSetq(const Cell& form, std::size_t first, int& levels);
+    bool PlanRule(const Cell& form, int level, bool integerNeeded, std::size_t first,
+                  int& levels);
+    bool PlanLeaf(const Cell& atom, int cell, int types);
     bool PlanHolds(const PlanSlot& plan);
     Cell RunPlan(const PlanSlot& plan);
+    Cell RunPlanValue(const PlanNode*& node);
     std::int32_t RunPlanRule(const PlanNode*& node);
     void ForgetPlans();
 

@@ -26,6 +26,25 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptCase{"(MOD 5 3)", "t"}, ScriptCase{"(+ i '2)", "4"},
                       ScriptCase{"(+ (+ (+ i)))", "2"}));
 
+// A setq of a value planned alike; the setq's own value and the variable are printed.
+using RepeatedSetqTest = ScriptTest;
+TEST_P(RepeatedSetqTest, AssignsTheValueEveryTime) {
+    const ScriptCase& c = GetParam();
+    const std::string script = std::string("(setq v \"x\") (setq r 0) (setq last 0) ") +
+                               "(dotimes (i 3) (setq last " + c.script + ")) (list last r)";
+    EXPECT_EQ(fixture_.Run(script), c.expected) << script;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Values, RepeatedSetqTest,
+    ::testing::Values(ScriptCase{"(setq r 5)", "(5 5 )"}, ScriptCase{"(setq r (* i 2))", "(4 4 )"},
+                      ScriptCase{"(setq r (< i 1))", "(nil nil )"},
+                      ScriptCase{"(setq r \"a\")", "(\"a\" \"a\" )"},
+                      ScriptCase{"(setq r v)", "(\"x\" \"x\" )"},
+                      ScriptCase{"(setq r nil)", "(nil nil )"},
+                      ScriptCase{"(setq 'r i)", "(2 2 )"},
+                      // Written in capitals, setq does nothing.
+                      ScriptCase{"(SETQ r 5)", "(t 0 )"}));
+
 // The later evaluations meet what the first did not.
 using ChangedArithmeticTest = ScriptTest;
 TEST_P(ChangedArithmeticTest, ReportsAsWritten) {
@@ -44,7 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"(defun f () (mod 7 w)) (let ((w 2)) (f)) (f)",
                    "line  1：( - ) シンボルの属性が不正です：w"},
         ScriptCase{"(defun f (x) (- x 1)) (f 1) (f '(1))",
-                   "line  1：( - ) 引数の属性が不正です：x"}));
+                   "line  1：( - ) 引数の属性が不正です：x"},
+        ScriptCase{"(defun f () (setq g 1)) (f) (defun g () 2) (f)",
+                   "line  1：( setq ) シンボルの属性が不正です：g"},
+        ScriptCase{"(defun f () (setq a 1)) (f) (let ((setq 5)) (f))",
+                   "line  1：シンボル属性が関数ではありません：setq"}));
 
 }  // namespace
 }  // namespace core_test

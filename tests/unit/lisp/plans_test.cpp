@@ -18,6 +18,12 @@ TEST_F(LispFixture, ANewRunForgetsTheOldForms) {
     EXPECT_EQ(Run("(< 4 5)"), "t ");
 }
 
+// With declarations required, a setq whose variable went out of scope is reported.
+TEST_F(LispFixture, AnUndeclaredTargetIsReported) {
+    EXPECT_EQ(ErrorOf("{$E}\n(defun f () (setq y 5)) (let ((y 1)) (f)) (f)"),
+              "line  2：( setq ) 変数が宣言されていません：y");
+}
+
 // Every argument is still an evaluation step of its own, with its break-key check.
 TEST_F(LispFixture, EachArgumentChecksTheBreakKey) {
     Run("5");
@@ -28,6 +34,9 @@ TEST_F(LispFixture, EachArgumentChecksTheBreakKey) {
     host.keyQueries = 0;
     Run("(dotimes (i 2) (setq r (+ 1 (* 2 3))))");
     EXPECT_EQ(host.keyQueries, 16);  // dotimes, its limit, twice the body's check and the six
+    host.keyQueries = 0;
+    Run("(dotimes (i 2) (setq r i))");
+    EXPECT_EQ(host.keyQueries, 8);  // dotimes, its limit, twice the body's check, setq and i
 }
 
 }  // namespace
