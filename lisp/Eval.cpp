@@ -26,13 +26,13 @@ Cell Interpreter::Eval(const Cell& cell) {
     return result;
 }
 
-
 void Interpreter::FailTooDeep(LocationId location) const {
     Fail(location, {}, "評価の入れ子が深すぎます", {});
 }
 
 void Interpreter::FailVariable(const Cell& cell, int index) const {
-    if (index == 0) Fail(cell.location, {}, "シンボルテーブルに登録がありません", cell.carText.view());
+    if (index == 0)
+        Fail(cell.location, {}, "シンボルテーブルに登録がありません", cell.carText.view());
     Fail(cell.location, "-", "シンボルの属性が不正です",
          symbols_[static_cast<std::size_t>(index)].name.view());
 }
@@ -44,7 +44,6 @@ void Interpreter::FailElementType(std::string_view name, const Cell& element) co
     arg.cdrType = ctNil;
     Fail(arg.location, name, "引数の属性が不正です", PrintCell(arg));
 }
-
 
 // Always inlined into Apply and EvalForm: a form's evaluation is the interpreter's hottest path.
 [[gnu::always_inline]] inline Cell Interpreter::ApplyForm(const Cell& cell) {
@@ -99,8 +98,8 @@ Cell Interpreter::CallBuiltin(int attribute, const Text& name, Cell& args) {
 // An integer rule over the arguments as written, each evaluated as an integer when its turn
 // comes.
 Cell Interpreter::ApplyIntegerRule(const IntegerRule& rule, std::string_view routine, Cell& args) {
-    const std::int32_t result = RunIntegerRule(rule, ListLength(args),
-                                               [&] { return EvalNextInteger(routine, args); });
+    const std::int32_t result =
+        RunIntegerRule(rule, ListLength(args), [&] { return EvalNextInteger(routine, args); });
     return IntegerRuleValue(rule, result);
 }
 
@@ -152,10 +151,10 @@ Cell Interpreter::EvalForm(const Cell& form) {
     const ScopedDepth depth(evalDepth_, kMaxEvalDepth);
     if (depth.Exceeded()) FailTooDeep(form.location);
     AbortCheck();
-    if (const PlanSlot* plan = PlanOf(form)) {
-        if (PlanHolds(*plan)) return RunPlan(*plan);
-    }
-    Cell result = ApplyForm(form);
+    const std::int32_t plan = PlanOf(form);
+    Cell result = plan >= 0 && PlanHolds(planNodes_[static_cast<std::size_t>(plan)])
+                      ? RunPlan(static_cast<std::size_t>(plan), form)
+                      : ApplyForm(form);
     if (result.quotes > 0) --result.quotes;
     return result;
 }
@@ -171,7 +170,8 @@ Cell Interpreter::CallUserFunction(int symbolIndex, Cell& args) {
     Cell params = shape.params;
     for (int i = 0; i < parameterCount; ++i) {
         // The parameter's name as NextArg(params) gives it, read in place.
-        const Text& name = params.carType == ctList ? CellAt(params.carInt).carText : params.carText;
+        const Text& name =
+            params.carType == ctList ? CellAt(params.carInt).carText : params.carText;
         const int local = CreateLocal(name);
         SkipArg(params);
         --bindingLevel_;

@@ -15,9 +15,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ArithmeticPlan.h"
 #include "Builtins.h"
 #include "Cell.h"
+#include "FormPlan.h"
 #include "LispError.h"
 #include "NameTable.h"
 #include "PlayerState.h"
@@ -107,6 +107,10 @@ class Interpreter {
         if (cursor.carType != ctList) return EvalArgOfType(name, ctInteger, NextArg(cursor)).carInt;
         const Cell& element = CellAt(cursor.carInt);
         StepCursor(cursor, element);
+        return EvalElementInteger(name, element);
+    }
+    // The same for an element of a list, as CellCar gives it.
+    std::int32_t EvalElementInteger(std::string_view name, const Cell& element) {
         if (element.quotes == 0 && element.carType == ctList) {
             const Cell value = EvalForm(element);
             if ((value.carType & ctInteger) == 0) FailElementType(name, element);
@@ -316,8 +320,10 @@ class Interpreter {
     int FindByName(std::int32_t nameIndex, bool variablesOnly) const {
         for (int index = names_.Newest(nameIndex); index != 0;) {
             const Symbol& symbol = symbols_[static_cast<std::size_t>(index)];
-            if (symbol.level <= bindingLevel_ && (!variablesOnly || symbol.attribute == saVariable)) {
-                return symbol.maxBelow < symbol.level ? index : FindAmongOlder(index, variablesOnly);
+            if (symbol.level <= bindingLevel_ &&
+                (!variablesOnly || symbol.attribute == saVariable)) {
+                return symbol.maxBelow < symbol.level ? index
+                                                      : FindAmongOlder(index, variablesOnly);
             }
             index = symbol.older;
         }
@@ -327,28 +333,37 @@ class Interpreter {
     int InternText(const Text& name, int attribute);
     void LinkSameName(int index);
     void UnlinkSameName(int index);
-    int FindSetqTarget(const Text& name);
+    // setq's assignment of its evaluated value to the variable as written.
+    // name: the variable's exact name index.
+    void AssignSetq(const Cell& variable, std::int32_t name, const Cell& value,
+                    LocationId formLocation);
     [[noreturn]] void FailNesting(LocationId location, std::string_view message) const;
     // Kept out of line: CheckArgCount runs on every call.
     [[noreturn, gnu::cold]] void FailArgCount(std::string_view name, const Cell& cursor) const;
 
-    // arithmetic plans (ArithmeticPlans.cpp)
-    const PlanSlot* PlanOf(const Cell& form) {
-        if (form.carInt < 1 || form.carInt > kCellCount) return nullptr;
+    // form plans (FormPlans.cpp)
+    // The first node of the form's plan; -1 when it has none.
+    std::int32_t PlanOf(const Cell& form) {
+        if (form.carInt < 1 || form.carInt > kCellCount) return -1;
         PlanSlot& slot = plans_[static_cast<std::size_t>(form.carInt)];
         if (slot.epoch != planEpoch_) MakePlan(form, slot);
-        return slot.first >= 0 ? &slot : nullptr;
+        return slot.first;
     }
     void MakePlan(const Cell& form, PlanSlot& slot);
     int PlannedHead(const Cell& form);
-    bool PlanSetq(const Cell& form, std::size_t first, int& levels);
-    bool PlanRule(const Cell& form, int level, bool integerNeeded, std::size_t first,
-                  int& levels);
-    bool PlanLeaf(const Cell& atom, int cell, int types);
-    bool PlanHolds(const PlanSlot& plan);
-    Cell RunPlan(const PlanSlot& plan);
-    Cell RunPlanValue(const PlanNode*& node);
-    std::int32_t RunPlanRule(const PlanNode*& node);
+    bool ArgumentCells(const Cell& form, int min, int max, std::array<int, 3>& cells);
+    bool PlanSpecialForm(const Cell& form);
+    bool PlanRule(const Cell& form, int cell, bool integerNeeded);
+    void PlanArgument(int cell, bool integerNeeded);
+    bool HeadHolds(const PlanNode& node) const;
+    bool PlanHolds(const PlanNode& plan);
+    Cell RunPlan(std::size_t first, const Cell& form);
+    Cell ElseOmitted(const Cell& thenBranch, LocationId location);
+    std::int32_t RunPlanRule(std::size_t& at);
+    Cell PlanValue(std::size_t& at);
+    Cell NestedRule(std::size_t& at);
+    std::int32_t PlanInteger(std::size_t& at, int head);
+    std::int32_t IntegerOf(int head, const Cell& element, const Cell& value) const;
     void ForgetPlans();
 
     // reader internals
@@ -418,6 +433,7 @@ class Interpreter {
     std::array<PlanSlot, kCellCount + 1> plans_{};
     std::uint32_t planEpoch_ = 1;
     int plannedHigh_ = 0;  // the highest cell any plan was made from
+    int plansRunning_ = 0;
 };
 
 }  // namespace lisp

@@ -197,15 +197,7 @@ Cell SpecialForms::Setq(std::string_view name, Cell& args) {
     in_.SkipArg(args);
     const LocationId formLocation = args.location;
     Cell value = in_.EvalNextArg(args);
-    const int target = in_.FindSetqTarget(v.carText);
-    if (target != 0) {
-        in_.SetSymbolValue(value, target);
-    } else if (in_.StrictDeclarations()) {
-        in_.Fail(formLocation, "setq", "変数が宣言されていません", v.carText.view());
-    } else {
-        in_.SymbolAt(v.carInt).attribute = saVariable;
-        in_.SetSymbolValue(value, v.carInt);
-    }
+    in_.AssignSetq(v, in_.names_.IndexOf(v.carText), value, formLocation);
     return value;
 }
 

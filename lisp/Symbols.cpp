@@ -75,8 +75,18 @@ int Interpreter::LookupSymbol(std::string_view name) {
 
 // setq's target: the variable whose stored name equals the name exactly as written, at the
 // highest level not above BindingLevel, first in table order among equals.
-int Interpreter::FindSetqTarget(const Text& name) {
-    return FindByName(names_.IndexOf(name), true);
+// The variable's symbol is found after the value is made: making it may have changed them.
+void Interpreter::AssignSetq(const Cell& variable, std::int32_t name, const Cell& value,
+                             LocationId formLocation) {
+    const int target = FindByName(name, true);
+    if (target != 0) {
+        CopyValueParts(symbols_[static_cast<std::size_t>(target)], value);
+    } else if (strict_) {
+        Fail(formLocation, "setq", "変数が宣言されていません", variable.carText.view());
+    } else {
+        SymbolAt(variable.carInt).attribute = saVariable;
+        SetSymbolValue(value, variable.carInt);
+    }
 }
 
 int Interpreter::InternSymbol(std::string_view name, int attribute) {

@@ -9,22 +9,27 @@ namespace {
 using RepeatedArithmeticTest = ScriptTest;
 TEST_P(RepeatedArithmeticTest, GivesTheValueEveryTime) {
     const ScriptCase& c = GetParam();
-    const std::string script = std::string("(setq r 0) (dotimes (i 3) (setq r ") + c.script + ")) r";
+    const std::string script =
+        std::string("(setq r 0) (dotimes (i 3) (setq r ") + c.script + ")) r";
     EXPECT_EQ(fixture_.Run(script), c.expected) << script;
 }
 INSTANTIATE_TEST_SUITE_P(
     Values, RepeatedArithmeticTest,
-    ::testing::Values(ScriptCase{"(+ 1 2 3)", "6"}, ScriptCase{"(- 5)", "5"},
-                      ScriptCase{"(- 10 1 2)", "7"}, ScriptCase{"(* 3 -4)", "-12"},
-                      ScriptCase{"(/ -7 2)", "-3"}, ScriptCase{"(mod -7 2)", "-1"},
-                      ScriptCase{"(mod (* i 7) (+ i 2))", "2"},
-                      ScriptCase{"(+ 2147483647 i)", "-2147483647"},
-                      ScriptCase{"(mod -2147483648 -1)", "0"}, ScriptCase{"(< 1 i 3)", "t"},
-                      ScriptCase{"(>= i 2 2)", "t"}, ScriptCase{"(/= i i)", "nil"},
-                      // A test stops at its first failure: the text is never evaluated.
-                      ScriptCase{"(< 3 1 \"not evaluated\")", "nil"},
-                      ScriptCase{"(MOD 5 3)", "t"}, ScriptCase{"(+ i '2)", "4"},
-                      ScriptCase{"(+ (+ (+ i)))", "2"}));
+    ::testing::Values(
+        ScriptCase{"(+ 1 2 3)", "6"}, ScriptCase{"(- 5)", "5"}, ScriptCase{"(- 10 1 2)", "7"},
+        ScriptCase{"(* 3 -4)", "-12"}, ScriptCase{"(/ -7 2)", "-3"}, ScriptCase{"(mod -7 2)", "-1"},
+        ScriptCase{"(mod (* i 7) (+ i 2))", "2"}, ScriptCase{"(+ 2147483647 i)", "-2147483647"},
+        ScriptCase{"(mod -2147483648 -1)", "0"}, ScriptCase{"(< 1 i 3)", "t"},
+        ScriptCase{"(>= i 2 2)", "t"}, ScriptCase{"(/= i i)", "nil"},
+        // A test stops at its first failure: the text is never evaluated.
+        ScriptCase{"(< 3 1 \"not evaluated\")", "nil"}, ScriptCase{"(MOD 5 3)", "t"},
+        ScriptCase{"(+ i '2)", "4"}, ScriptCase{"(+ (+ (+ i)))", "2"},
+        // Arguments that are no arithmetic are evaluated as written.
+        ScriptCase{"(+ i (length \"abc\"))", "5"}, ScriptCase{"(* 2 (if (< i 1) 1 (- i)))", "4"},
+        ScriptCase{"(if (< i 1) 5 6)", "6"}, ScriptCase{"(if (> i 5) 5)", "nil"},
+        ScriptCase{"(if i 'a 'b)", "a"}, ScriptCase{"(if t ''x)", "x"},
+        ScriptCase{"(if (< 5 i \"not evaluated\") 5 6)", "6"}, ScriptCase{"(IF nil 5 6)", "t"},
+        ScriptCase{"(if nil 1 . 2)", "2"}));
 
 // A setq of a value planned alike; the setq's own value and the variable are printed.
 using RepeatedSetqTest = ScriptTest;
@@ -34,16 +39,16 @@ TEST_P(RepeatedSetqTest, AssignsTheValueEveryTime) {
                                "(dotimes (i 3) (setq last " + c.script + ")) (list last r)";
     EXPECT_EQ(fixture_.Run(script), c.expected) << script;
 }
-INSTANTIATE_TEST_SUITE_P(
-    Values, RepeatedSetqTest,
-    ::testing::Values(ScriptCase{"(setq r 5)", "(5 5 )"}, ScriptCase{"(setq r (* i 2))", "(4 4 )"},
-                      ScriptCase{"(setq r (< i 1))", "(nil nil )"},
-                      ScriptCase{"(setq r \"a\")", "(\"a\" \"a\" )"},
-                      ScriptCase{"(setq r v)", "(\"x\" \"x\" )"},
-                      ScriptCase{"(setq r nil)", "(nil nil )"},
-                      ScriptCase{"(setq 'r i)", "(2 2 )"},
-                      // Written in capitals, setq does nothing.
-                      ScriptCase{"(SETQ r 5)", "(t 0 )"}));
+INSTANTIATE_TEST_SUITE_P(Values, RepeatedSetqTest,
+                         ::testing::Values(ScriptCase{"(setq r 5)", "(5 5 )"},
+                                           ScriptCase{"(setq r (* i 2))", "(4 4 )"},
+                                           ScriptCase{"(setq r (< i 1))", "(nil nil )"},
+                                           ScriptCase{"(setq r \"a\")", "(\"a\" \"a\" )"},
+                                           ScriptCase{"(setq r v)", "(\"x\" \"x\" )"},
+                                           ScriptCase{"(setq r nil)", "(nil nil )"},
+                                           ScriptCase{"(setq 'r i)", "(2 2 )"},
+                                           // Written in capitals, setq does nothing.
+                                           ScriptCase{"(SETQ r 5)", "(t 0 )"}));
 
 // The later evaluations meet what the first did not.
 using ChangedArithmeticTest = ScriptTest;
@@ -67,7 +72,17 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"(defun f () (setq g 1)) (f) (defun g () 2) (f)",
                    "line  1：( setq ) シンボルの属性が不正です：g"},
         ScriptCase{"(defun f () (setq a 1)) (f) (let ((setq 5)) (f))",
-                   "line  1：シンボル属性が関数ではありません：setq"}));
+                   "line  1：シンボル属性が関数ではありません：setq"},
+        ScriptCase{"(defun f () (if t 1 2)) (f) (let ((if 5)) (f))",
+                   "line  1：シンボル属性が関数ではありません：if"},
+        // A rule inside a nest finds its head at its own turn.
+        ScriptCase{"(defun f () (+ 1 (* 2 3))) (f) (let ((* 5)) (f))",
+                   "line  1：シンボル属性が関数ではありません：*"},
+        // A variable is read at its turn, after the arguments before it have changed it.
+        ScriptCase{"(setq v 1) (dotimes (i 2) (+ (progn (setq v \"a\") 1) v))",
+                   "line  1：( + ) 引数の属性が不正です：v"},
+        ScriptCase{"(setq v 1) (dotimes (i 2) (+ (length \"ab\") (setq v nil)))",
+                   "line  1：( + ) 引数の属性が不正です：(setq v nil )"}));
 
 }  // namespace
 }  // namespace core_test

@@ -37,6 +37,11 @@ TEST_F(LispFixture, EachArgumentChecksTheBreakKey) {
     host.keyQueries = 0;
     Run("(dotimes (i 2) (setq r i))");
     EXPECT_EQ(host.keyQueries, 8);  // dotimes, its limit, twice the body's check, setq and i
+    host.keyQueries = 0;
+    Run("(dotimes (i 2) (if (< i 1) 3))");
+    // dotimes, its limit, twice the body's check, if, <, i, 1 and the branch (then the nil
+    // that stands for the missing else)
+    EXPECT_EQ(host.keyQueries, 14);
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+// Form plans: what the interpreter learns of a form the first time it evaluates it, so that
+// evaluating it again walks no argument lists and looks up no built-in rows. Planned are
+// `setq`, `if` and nests of integer rules (Builtins.h); the arguments of a rule that are no
+// rule themselves, setq's value and if's branches are evaluated as written when their turn
+// comes. Internal to the interpreter.
+//
+// A plan gives exactly what evaluating the form as written gives, reports included: before it
+// runs, the form's head must still find the symbol it found when planned, with the same
+// attribute (and setq's variable still be one setq may assign); a rule nested inside checks its
+// head when its own turn comes, and is evaluated as written when the head finds something else.
+// Every element takes its evaluation step, with its depth bound and break-key check, in the
+// order written. A plan stays valid while the cells it was made from are unchanged (they are
+// only ever rewritten by a reset of the store).
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "Builtins.h"
+#include "Cell.h"
+
+namespace lisp {
+
+struct PlanNode {
+    enum Kind : std::int32_t {
+        kRule,      // a form applying an integer rule; its arguments' nodes follow it
+        kLiteral,   // an integer written in place as a rule's argument
+        kVariable,  // a variable written as a rule's argument
+        kElement,   // anything else, evaluated as written
+        kSetq,      // (setq variable value); the value's nodes follow it
+        kIf,        // (if test then [else]); the test's nodes follow it
+    };
+    Kind kind = kElement;
+    // kRule, kSetq, kIf: the head's folded name index, and what it found when planned.
+    // kVariable: its folded name index.
+    std::int32_t name = 0;
+    std::int32_t symbol = 0;
+    std::int32_t attribute = 0;
+    std::int32_t value = 0;   // kLiteral: the integer; kSetq: the variable's exact name index
+    LocationId location = 0;  // kLiteral, kVariable: where it is written
+    std::int32_t head = 0;    // kRule: the head's cell (its name as written names the routine)
+    std::int32_t count = 0;   // kRule: its arguments
+    std::int32_t size = 0;    // kRule: its node and its arguments' nodes
+    // The cells of elements as written. kRule (0 for the planned form itself), kLiteral,
+    // kVariable, kElement: itself; kSetq: the variable and the value; kIf: the test and the
+    // branches (0: no else branch).
+    std::array<std::int32_t, 3> cells{};
+    IntegerRule rule;  // kRule
+};
+
+struct PlanSlot {
+    std::uint32_t epoch = 0;  // the plans' epoch it was made in; 0: not looked at yet
+    std::int32_t first = -1;  // its first node; -1: the form has no plan
+};
+
+}  // namespace lisp

@@ -1,0 +1,277 @@
+// Form plans (FormPlan.h): making them, checking that one still holds, running it.
+#include <algorithm>
+
+#include "IntegerRules.h"
+#include "Interpreter.h"
+#include "ScopedDepth.h"
+
+namespace lisp {
+
+namespace {
+
+// Larger nests are evaluated as written: a plan is meant for the small forms of a loop.
+constexpr std::size_t kMaxPlanNodes = 32;
+
+}  // namespace
+
+void Interpreter::ForgetPlans() {
+    // A plan still running keeps its nodes until it ends; its slot is forgotten all the same.
+    if (plansRunning_ == 0) planNodes_.clear();
+    plannedHigh_ = 0;
+    if (++planEpoch_ == 0) {  // wrapped: old marks could match again
+        plans_.fill(PlanSlot());
+        planEpoch_ = 1;
+    }
+}
+
+void Interpreter::MakePlan(const Cell& form, PlanSlot& slot) {
+    slot = PlanSlot();
+    slot.epoch = planEpoch_;
+    const std::size_t first = planNodes_.size();
+    const bool planned = PlanSpecialForm(form) || PlanRule(form, 0, false);
+    if (!planned || planNodes_.size() - first > kMaxPlanNodes) {
+        planNodes_.resize(first);
+        return;
+    }
+    slot.first = static_cast<std::int32_t>(first);
+}
+
+// The symbol a form's head finds, when the head is a name; 0 otherwise.
+int Interpreter::PlannedHead(const Cell& form) {
+    const Cell& head = CellAt(form.carInt);
+    if (head.carType != ctSymbol || head.carText.empty()) return 0;
+    return LookupSymbolCell(head);
+}
+
+// The cells of a form's arguments when they make a proper list of min to max elements.
+bool Interpreter::ArgumentCells(const Cell& form, int min, int max, std::array<int, 3>& cells) {
+    Cell cursor = CellCdr(form);
+    int count = 0;
+    for (; cursor.carType == ctList && count < max; ++count) {
+        cells[static_cast<std::size_t>(count)] = cursor.carInt;
+        StepCursor(cursor, CellAt(cursor.carInt));
+    }
+    return cursor.carType == ctNil && count >= min;
+}
+
+// Appends the nodes of `(setq symbol value)` or `(if test then [else])`, written exactly so
+// (a special form written in capitals does nothing): the form's node, then those of setq's
+// value or if's test. False for any other form.
+bool Interpreter::PlanSpecialForm(const Cell& form) {
+    const int index = PlannedHead(form);
+    if (index == 0 || symbols_[static_cast<std::size_t>(index)].attribute != saSpecialForm) {
+        return false;
+    }
+    const Text& name = CellAt(form.carInt).carText;
+    PlanNode node;
+    int value = 0;  // the cell of the element planned next
+    if (name == "setq") {
+        node.kind = PlanNode::kSetq;
+        if (!ArgumentCells(form, 2, 2, node.cells)) return false;
+        const Cell& variable = CellAt(node.cells[0]);
+        if (variable.carType != ctSymbol || variable.carText.empty()) return false;
+        node.value = names_.IndexOf(variable.carText);
+        value = node.cells[1];
+    } else if (name == "if") {
+        node.kind = PlanNode::kIf;
+        if (!ArgumentCells(form, 2, 3, node.cells)) return false;
+        value = node.cells[0];
+    } else {
+        return false;
+    }
+    node.name = names_.FoldedIndexOf(name);
+    node.symbol = index;
+    node.attribute = saSpecialForm;
+    planNodes_.push_back(node);
+    plannedHigh_ =
+        std::max({plannedHigh_, form.carInt, node.cells[0], node.cells[1], node.cells[2]});
+    PlanArgument(value, false);
+    return true;
+}
+
+// Appends the nodes of a form applying an integer rule, written in the given cell (0 for the
+// planned form itself): the rule's node, then each argument's. False for any other form; a
+// test (t or nil) cannot be where an integer is needed.
+bool Interpreter::PlanRule(const Cell& form, int cell, bool integerNeeded) {
+    const int index = PlannedHead(form);
+    if (index == 0) return false;
+    const Cell& head = CellAt(form.carInt);
+    const int attribute = symbols_[static_cast<std::size_t>(index)].attribute;
+    if (attribute != saArithmetic && attribute != saTwoIntegers) return false;
+    const auto row = builtins_.find(head.carText.view());  // the row for the name as written
+    if (row == builtins_.end() || row->second.rule.Empty()) return false;
+    const IntegerRule& rule = row->second.rule;
+    if (rule.test != nullptr && integerNeeded) return false;
+    Cell cursor = CellCdr(form);
+    const int count = ListLength(cursor);
+    if (attribute == saTwoIntegers ? count != 2 : count < 1) return false;
+
+    const std::size_t at = planNodes_.size();
+    PlanNode node;
+    node.kind = PlanNode::kRule;
+    node.name = names_.FoldedIndexOf(head.carText);
+    node.symbol = index;
+    node.attribute = attribute;
+    node.head = form.carInt;
+    node.count = count;
+    node.cells[0] = cell;
+    node.rule = rule;
+    planNodes_.push_back(node);
+    plannedHigh_ = std::max({plannedHigh_, form.carInt, cell});
+    for (int i = 0; i < count; ++i) {
+        if (cursor.carType != ctList) return false;  // a dotted argument list
+        const int argument = cursor.carInt;
+        StepCursor(cursor, CellAt(argument));
+        PlanArgument(argument, true);
+    }
+    planNodes_[at].size = static_cast<std::int32_t>(planNodes_.size() - at);
+    return cursor.carType == ctNil;
+}
+
+// Appends the nodes of the element written in the given cell: a nested rule's, an integer's
+// or a variable's where an integer is needed, else one that evaluates it as written.
+void Interpreter::PlanArgument(int cell, bool integerNeeded) {
+    const Cell& element = CellAt(cell);
+    plannedHigh_ = std::max(plannedHigh_, cell);
+    const std::size_t next = planNodes_.size();
+    if (element.quotes == 0 && element.carType == ctList &&
+        PlanRule(element, cell, integerNeeded)) {
+        return;
+    }
+    planNodes_.resize(next);
+    PlanNode leaf;
+    leaf.kind = PlanNode::kElement;
+    leaf.cells[0] = cell;
+    leaf.location = element.location;
+    if (integerNeeded && element.quotes == 0 && element.carType == ctInteger) {
+        leaf.kind = PlanNode::kLiteral;
+        leaf.value = element.carInt;
+    } else if (integerNeeded && element.quotes == 0 && element.carType == ctSymbol &&
+               !element.carText.empty()) {
+        leaf.kind = PlanNode::kVariable;
+        leaf.name = names_.FoldedIndexOf(element.carText);
+    }
+    planNodes_.push_back(leaf);
+}
+
+bool Interpreter::HeadHolds(const PlanNode& node) const {
+    const int index = FindByName(node.name, false);
+    return index == node.symbol &&
+           symbols_[static_cast<std::size_t>(index)].attribute == node.attribute;
+}
+
+// Whether the planned form's head still finds what it found when planned, and, for setq, the
+// check setq makes before it evaluates the value holds.
+bool Interpreter::PlanHolds(const PlanNode& plan) {
+    if (!HeadHolds(plan)) return false;
+    if (plan.kind != PlanNode::kSetq) return true;
+    const int index = LookupSymbolCell(CellAt(plan.cells[0]));
+    return index != 0 &&
+           (symbols_[static_cast<std::size_t>(index)].attribute & (saPlain | saVariable)) != 0;
+}
+
+// The planned form's value. Its own evaluation step has been taken.
+Cell Interpreter::RunPlan(std::size_t first, const Cell& form) {
+    const ScopedDepth running(plansRunning_, kMaxEvalDepth);
+    const PlanNode& plan = planNodes_[first];
+    std::size_t at = first;
+    switch (plan.kind) {
+        case PlanNode::kSetq: {
+            const int variable = plan.cells[0];
+            const std::int32_t name = plan.value;
+            Cell value = PlanValue(++at);
+            AssignSetq(CellAt(variable), name, value, form.location);
+            return value;
+        }
+        case PlanNode::kIf: {
+            const int thenBranch = plan.cells[1];
+            const int elseBranch = plan.cells[2];
+            if (PlanValue(++at).carType != ctNil) return EvalElement(CellAt(thenBranch));
+            return elseBranch != 0 ? EvalElement(CellAt(elseBranch))
+                                   : ElseOmitted(CellAt(thenBranch), form.location);
+        }
+        default: {
+            const IntegerRule rule = plan.rule;
+            return IntegerRuleValue(rule, RunPlanRule(at));
+        }
+    }
+}
+
+// What if gives for a false test without an else branch: the evaluation of what follows the
+// then branch, as its argument cursor finds it.
+Cell Interpreter::ElseOmitted(const Cell& thenBranch, LocationId location) {
+    Cell cursor;
+    cursor.location = location;
+    StepCursor(cursor, thenBranch);
+    return EvalNextArg(cursor);
+}
+
+// The value of the rule node at `at` over its arguments; at moves past its nodes.
+std::int32_t Interpreter::RunPlanRule(std::size_t& at) {
+    const PlanNode& node = planNodes_[at];
+    const IntegerRule rule = node.rule;
+    const int count = node.count;
+    const int head = node.head;
+    ++at;
+    return RunIntegerRule(rule, count, [&] { return PlanInteger(at, head); });
+}
+
+// The value of an element (setq's value, if's test) at its turn; at moves past its nodes.
+Cell Interpreter::PlanValue(std::size_t& at) {
+    const PlanNode& node = planNodes_[at];
+    if (node.kind != PlanNode::kRule) return EvalElement(CellAt(planNodes_[at++].cells[0]));
+    Cell value = NestedRule(at);
+    if (value.quotes > 0) --value.quotes;
+    return value;
+}
+
+// A rule nested in the plan, at its turn: it takes the step its form would, then runs as
+// planned or, when its head finds something else now, is applied as written.
+Cell Interpreter::NestedRule(std::size_t& at) {
+    const PlanNode& node = planNodes_[at];
+    const Cell& element = CellAt(node.cells[0]);
+    const ScopedDepth depth(evalDepth_, kMaxEvalDepth);
+    if (depth.Exceeded()) FailTooDeep(element.location);
+    AbortCheck();
+    if (!HeadHolds(node)) {
+        at += static_cast<std::size_t>(node.size);
+        return Apply(element);
+    }
+    const IntegerRule rule = node.rule;
+    return IntegerRuleValue(rule, RunPlanRule(at));
+}
+
+// An integer argument of the rule whose head is in the given cell, at its turn; at moves past
+// its nodes.
+std::int32_t Interpreter::PlanInteger(std::size_t& at, int head) {
+    const PlanNode& node = planNodes_[at++];
+    switch (node.kind) {
+        case PlanNode::kLiteral:
+            AtomStep(node.location);
+            return node.value;
+        case PlanNode::kVariable: {
+            AtomStep(node.location);
+            const int index = FindByName(node.name, false);
+            const Symbol& symbol = symbols_[static_cast<std::size_t>(index)];
+            if (index != 0 && (symbol.attribute & (saVariable | saConstant)) != 0 &&
+                symbol.carType == ctInteger) {
+                return symbol.carInt;
+            }
+            return IntegerOf(head, CellAt(node.cells[0]), AtomValue(CellAt(node.cells[0])));
+        }
+        case PlanNode::kRule: {
+            const int cell = node.cells[0];
+            return IntegerOf(head, CellAt(cell), NestedRule(--at));
+        }
+        default:
+            return EvalElementInteger(CellAt(head).carText.view(), CellAt(node.cells[0]));
+    }
+}
+
+// The integer of an argument's value, or the report that it is none.
+std::int32_t Interpreter::IntegerOf(int head, const Cell& element, const Cell& value) const {
+    if ((value.carType & ctInteger) == 0) FailElementType(CellAt(head).carText.view(), element);
+    return value.carInt;
+}
+
+}  // namespace lisp
