@@ -36,11 +36,12 @@ struct PlanNode {
     std::int32_t name = 0;
     std::int32_t symbol = 0;
     std::int32_t attribute = 0;
-    std::int32_t value = 0;   // kLiteral: the integer; kSetq: the variable's exact name index
-    LocationId location = 0;  // kLiteral, kVariable: where it is written
-    std::int32_t head = 0;    // kRule: the head's cell (its name as written names the routine)
-    std::int32_t count = 0;   // kRule: its arguments
-    std::int32_t size = 0;    // kRule: its node and its arguments' nodes
+    std::int32_t value = 0;     // kLiteral: the integer; kSetq: the variable's exact name index
+    std::int32_t variable = 0;  // kSetq: the variable's folded name index
+    LocationId location = 0;    // kLiteral, kVariable: where it is written
+    std::int32_t head = 0;      // kRule: the head's cell (its name as written names the routine)
+    std::int32_t count = 0;     // kRule: its arguments
+    std::int32_t size = 0;      // kRule: its node and its arguments' nodes
     // The cells of elements as written. kRule (0 for the planned form itself), kLiteral,
     // kVariable, kElement: itself; kSetq: the variable and the value; kIf: the test and the
     // branches (0: no else branch).

@@ -71,6 +71,7 @@ bool Interpreter::PlanSpecialForm(const Cell& form) {
         const Cell& variable = CellAt(node.cells[0]);
         if (variable.carType != ctSymbol || variable.carText.empty()) return false;
         node.value = names_.IndexOf(variable.carText);
+        node.variable = names_.FoldedIndexOf(variable.carText);
         value = node.cells[1];
     } else if (name == "if") {
         node.kind = PlanNode::kIf;
@@ -165,7 +166,7 @@ bool Interpreter::HeadHolds(const PlanNode& node) const {
 bool Interpreter::PlanHolds(const PlanNode& plan) {
     if (!HeadHolds(plan)) return false;
     if (plan.kind != PlanNode::kSetq) return true;
-    const int index = LookupSymbolCell(CellAt(plan.cells[0]));
+    const int index = FindByName(plan.variable, false);
     return index != 0 &&
            (symbols_[static_cast<std::size_t>(index)].attribute & (saPlain | saVariable)) != 0;
 }
@@ -206,6 +207,52 @@ Cell Interpreter::ElseOmitted(const Cell& thenBranch, LocationId location) {
     return EvalNextArg(cursor);
 }
 
+// An integer argument of the rule whose head is in the given cell, at its turn; at moves past
+// its nodes. An integer or a variable holding one is read here; the rest is left to
+// OtherInteger.
+[[gnu::always_inline]] inline std::int32_t Interpreter::PlanInteger(std::size_t& at, int head) {
+    const PlanNode& node = planNodes_[at];
+    if (node.kind == PlanNode::kLiteral) {
+        ++at;
+        AtomStep(node.location);
+        return node.value;
+    }
+    if (node.kind != PlanNode::kVariable) return OtherInteger(at, head);
+    AtomStep(node.location);
+    const int index = FindByName(node.name, false);
+    const Symbol& symbol = symbols_[static_cast<std::size_t>(index)];
+    if (index == 0 || (symbol.attribute & (saVariable | saConstant)) == 0 ||
+        symbol.carType != ctInteger) {
+        return OtherInteger(at, head);  // its step taken: only its report is left to make
+    }
+    ++at;
+    return symbol.carInt;
+}
+
+// PlanInteger's other arguments: a nested rule, which takes the step its form would, then runs
+// as planned or, when its head finds something else now, is applied as written; anything else
+// evaluated as written; a variable not holding an integer, whose step is taken.
+std::int32_t Interpreter::OtherInteger(std::size_t& at, int head) {
+    const PlanNode& node = planNodes_[at];
+    const Cell& element = CellAt(node.cells[0]);
+    switch (node.kind) {
+        case PlanNode::kVariable:
+            ++at;
+            return IntegerOf(head, element, AtomValue(element));
+        case PlanNode::kRule: {
+            const ScopedDepth depth(evalDepth_, kMaxEvalDepth);
+            if (depth.Exceeded()) FailTooDeep(element.location);
+            AbortCheck();
+            if (HeadHolds(node)) return RunPlanRule(at);
+            at += static_cast<std::size_t>(node.size);
+            return IntegerOf(head, element, Apply(element));
+        }
+        default:
+            ++at;
+            return EvalElementInteger(CellAt(head).carText.view(), element);
+    }
+}
+
 // The value of the rule node at `at` over its arguments; at moves past its nodes.
 std::int32_t Interpreter::RunPlanRule(std::size_t& at) {
     const PlanNode& node = planNodes_[at];
@@ -239,33 +286,6 @@ Cell Interpreter::NestedRule(std::size_t& at) {
     }
     const IntegerRule rule = node.rule;
     return IntegerRuleValue(rule, RunPlanRule(at));
-}
-
-// An integer argument of the rule whose head is in the given cell, at its turn; at moves past
-// its nodes.
-std::int32_t Interpreter::PlanInteger(std::size_t& at, int head) {
-    const PlanNode& node = planNodes_[at++];
-    switch (node.kind) {
-        case PlanNode::kLiteral:
-            AtomStep(node.location);
-            return node.value;
-        case PlanNode::kVariable: {
-            AtomStep(node.location);
-            const int index = FindByName(node.name, false);
-            const Symbol& symbol = symbols_[static_cast<std::size_t>(index)];
-            if (index != 0 && (symbol.attribute & (saVariable | saConstant)) != 0 &&
-                symbol.carType == ctInteger) {
-                return symbol.carInt;
-            }
-            return IntegerOf(head, CellAt(node.cells[0]), AtomValue(CellAt(node.cells[0])));
-        }
-        case PlanNode::kRule: {
-            const int cell = node.cells[0];
-            return IntegerOf(head, CellAt(cell), NestedRule(--at));
-        }
-        default:
-            return EvalElementInteger(CellAt(head).carText.view(), CellAt(node.cells[0]));
-    }
 }
 
 // The integer of an argument's value, or the report that it is none.

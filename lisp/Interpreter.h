@@ -363,6 +363,7 @@ class Interpreter {
     Cell PlanValue(std::size_t& at);
     Cell NestedRule(std::size_t& at);
     std::int32_t PlanInteger(std::size_t& at, int head);
+    std::int32_t OtherInteger(std::size_t& at, int head);
     std::int32_t IntegerOf(int head, const Cell& element, const Cell& value) const;
     void ForgetPlans();
 
