@@ -165,6 +165,13 @@ Cell Interpreter::CallUserFunction(int symbolIndex, Cell& args) {
     if (ListLength(args) != parameterCount) {
         Fail(args.location, function.name.view(), "引数の個数が不正です", {});
     }
+    return RunUserFunction(symbolIndex, parameterCount, &args, nullptr);
+}
+
+// Binds each parameter to its argument's value, made at the level of the call (from the
+// argument list as written, or from the call's plan), and evaluates the body.
+Cell Interpreter::RunUserFunction(int symbolIndex, int parameterCount, Cell* args,
+                                  std::size_t* planAt) {
     const FunctionShape& shape = ShapeOf(symbolIndex);
     ++bindingLevel_;
     Cell params = shape.params;
@@ -175,7 +182,7 @@ Cell Interpreter::CallUserFunction(int symbolIndex, Cell& args) {
         const int local = CreateLocal(name);
         SkipArg(params);
         --bindingLevel_;
-        Cell value = EvalNextArg(args);
+        Cell value = planAt != nullptr ? PlanValue(*planAt) : EvalNextArg(*args);
         ++bindingLevel_;
         SetSymbolValue(value, local);
     }

@@ -1,8 +1,8 @@
 // Form plans: what the interpreter learns of a form the first time it evaluates it, so that
 // evaluating it again walks no argument lists and looks up no built-in rows. Planned are
-// `setq`, `if` and nests of integer rules (Builtins.h); the arguments of a rule that are no
-// rule themselves, setq's value and if's branches are evaluated as written when their turn
-// comes. Internal to the interpreter.
+// `setq`, `if`, calls of user functions and nests of integer rules (Builtins.h); an element
+// that is none of these is evaluated as written when its turn comes. Internal to the
+// interpreter.
 //
 // A plan gives exactly what evaluating the form as written gives, reports included: before it
 // runs, the form's head must still find the symbol it found when planned, with the same
@@ -28,10 +28,11 @@ struct PlanNode {
         kVariable,  // a variable written as a rule's argument
         kElement,   // anything else, evaluated as written
         kSetq,      // (setq variable value); the value's nodes follow it
-        kIf,        // (if test then [else]); the test's nodes follow it
+        kIf,        // (if test then [else]); the test's nodes follow it, then the branches'
+        kCall,      // a call of a user function; its arguments' nodes follow it
     };
     Kind kind = kElement;
-    // kRule, kSetq, kIf: the head's folded name index, and what it found when planned.
+    // kRule, kSetq, kIf, kCall: the head's folded name index, and what it found when planned.
     // kVariable: its folded name index.
     std::int32_t name = 0;
     std::int32_t symbol = 0;

@@ -1,5 +1,6 @@
 // Form plans (FormPlan.h): making them, checking that one still holds, running it.
 #include <algorithm>
+#include <vector>
 
 #include "IntegerRules.h"
 #include "Interpreter.h"
@@ -28,7 +29,7 @@ void Interpreter::MakePlan(const Cell& form, PlanSlot& slot) {
     slot = PlanSlot();
     slot.epoch = planEpoch_;
     const std::size_t first = planNodes_.size();
-    const bool planned = PlanSpecialForm(form) || PlanRule(form, 0, false);
+    const bool planned = PlanSpecialForm(form) || PlanCall(form) || PlanRule(form, 0, false);
     if (!planned || planNodes_.size() - first > kMaxPlanNodes) {
         planNodes_.resize(first);
         return;
@@ -76,7 +77,6 @@ bool Interpreter::PlanSpecialForm(const Cell& form) {
     } else if (name == "if") {
         node.kind = PlanNode::kIf;
         if (!ArgumentCells(form, 2, 3, node.cells)) return false;
-        value = node.cells[0];
     } else {
         return false;
     }
@@ -86,7 +86,37 @@ bool Interpreter::PlanSpecialForm(const Cell& form) {
     planNodes_.push_back(node);
     plannedHigh_ =
         std::max({plannedHigh_, form.carInt, node.cells[0], node.cells[1], node.cells[2]});
-    PlanArgument(value, false);
+    if (node.kind == PlanNode::kSetq) {
+        PlanArgument(value, false);
+    } else {
+        for (const int cell : node.cells) {
+            if (cell != 0) PlanArgument(cell, false);
+        }
+    }
+    return true;
+}
+
+// Appends the nodes of a call of a user function: the call's node, then each argument's.
+bool Interpreter::PlanCall(const Cell& form) {
+    const int index = PlannedHead(form);
+    if (index == 0 || symbols_[static_cast<std::size_t>(index)].attribute != saUserFunction) {
+        return false;
+    }
+    PlanNode node;
+    node.kind = PlanNode::kCall;
+    node.name = names_.FoldedIndexOf(CellAt(form.carInt).carText);
+    node.symbol = index;
+    node.attribute = saUserFunction;
+    plannedHigh_ = std::max(plannedHigh_, form.carInt);
+    std::vector<int> arguments;
+    for (Cell cursor = CellCdr(form); cursor.carType != ctNil;) {
+        if (cursor.carType != ctList || arguments.size() == kMaxPlanNodes) return false;
+        arguments.push_back(cursor.carInt);
+        StepCursor(cursor, CellAt(cursor.carInt));
+    }
+    node.count = static_cast<std::int32_t>(arguments.size());
+    planNodes_.push_back(node);
+    for (const int cell : arguments) PlanArgument(cell, false);
     return true;
 }
 
@@ -165,6 +195,9 @@ bool Interpreter::HeadHolds(const PlanNode& node) const {
 // check setq makes before it evaluates the value holds.
 bool Interpreter::PlanHolds(const PlanNode& plan) {
     if (!HeadHolds(plan)) return false;
+    if (plan.kind == PlanNode::kCall) {
+        return symbols_[static_cast<std::size_t>(plan.symbol)].cdrInt == plan.count;
+    }
     if (plan.kind != PlanNode::kSetq) return true;
     const int index = FindByName(plan.variable, false);
     return index != 0 &&
@@ -186,16 +219,25 @@ Cell Interpreter::RunPlan(std::size_t first, const Cell& form) {
         }
         case PlanNode::kIf: {
             const int thenBranch = plan.cells[1];
-            const int elseBranch = plan.cells[2];
-            if (PlanValue(++at).carType != ctNil) return EvalElement(CellAt(thenBranch));
-            return elseBranch != 0 ? EvalElement(CellAt(elseBranch))
-                                   : ElseOmitted(CellAt(thenBranch), form.location);
+            const bool hasElse = plan.cells[2] != 0;
+            const std::size_t thenAt = first + 1 + NodesOf(first + 1);
+            if (PlanValue(++at).carType != ctNil) return PlanValue(at = thenAt);
+            if (!hasElse) return ElseOmitted(CellAt(thenBranch), form.location);
+            return PlanValue(at = thenAt + NodesOf(thenAt));
         }
+        case PlanNode::kCall:
+            return RunUserFunction(plan.symbol, plan.count, nullptr, &++at);
         default: {
             const IntegerRule rule = plan.rule;
             return IntegerRuleValue(rule, RunPlanRule(at));
         }
     }
+}
+
+// The nodes of the element planned at `at`.
+std::size_t Interpreter::NodesOf(std::size_t at) const {
+    const PlanNode& node = planNodes_[at];
+    return node.kind == PlanNode::kRule ? static_cast<std::size_t>(node.size) : 1;
 }
 
 // What if gives for a false test without an else branch: the evaluation of what follows the
@@ -259,8 +301,11 @@ std::int32_t Interpreter::RunPlanRule(std::size_t& at) {
     const IntegerRule rule = node.rule;
     const int count = node.count;
     const int head = node.head;
+    const std::size_t end = at + static_cast<std::size_t>(node.size);
     ++at;
-    return RunIntegerRule(rule, count, [&] { return PlanInteger(at, head); });
+    const std::int32_t value = RunIntegerRule(rule, count, [&] { return PlanInteger(at, head); });
+    at = end;  // also when a test stopped early
+    return value;
 }
 
 // The value of an element (setq's value, if's test) at its turn; at moves past its nodes.

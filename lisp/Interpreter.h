@@ -287,6 +287,8 @@ class Interpreter {
         return result;
     }
     Cell ApplyForm(const Cell& cell);
+    // The arguments come from args, or from the call's plan when planAt is given.
+    Cell RunUserFunction(int symbolIndex, int parameterCount, Cell* args, std::size_t* planAt);
     Cell EvalLastForm(Cell& cursor, bool unwrap);
     [[noreturn, gnu::cold]] void FailTooDeep(LocationId location) const;
     [[noreturn, gnu::cold]] void FailVariable(const Cell& cell, int index) const;
@@ -353,6 +355,8 @@ class Interpreter {
     int PlannedHead(const Cell& form);
     bool ArgumentCells(const Cell& form, int min, int max, std::array<int, 3>& cells);
     bool PlanSpecialForm(const Cell& form);
+    bool PlanCall(const Cell& form);
+    std::size_t NodesOf(std::size_t at) const;
     bool PlanRule(const Cell& form, int cell, bool integerNeeded);
     void PlanArgument(int cell, bool integerNeeded);
     bool HeadHolds(const PlanNode& node) const;

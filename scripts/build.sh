@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Configures (once) and builds one of the trees into build/<tree>.
-#   native  - Linux release build: vesk and the portable libraries, profile-guided (GCC): the
-#             first build also builds an instrumented vesk and trains it on bench/train*.lisp
+#   native  - Linux release build: vesk and the portable libraries, link-time optimised and
+#             profile-guided (GCC): the first build also builds an instrumented vesk and
+#             trains it on bench/train*.lisp
 #   asan    - Linux build with AddressSanitizer + UBSan, warnings as errors: the unit tests
 #   windows - mingw-w64 cross build of the Windows programs and the end-to-end tests
 set -euo pipefail
@@ -10,7 +11,8 @@ tree=${1:?usage: build.sh native|asan|windows}
 dir="$root/build/$tree"
 
 case "$tree" in
-  native)  args=(-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF) ;;
+  native)  args=(-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+                 -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON) ;;
   asan)    args=(-DCMAKE_BUILD_TYPE=Debug -DTOLVEX_SANITIZE=ON -DTOLVEX_WERROR=ON) ;;
   windows) args=(-DCMAKE_BUILD_TYPE=Release -DTOLVEX_WERROR=ON
                  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake") ;;

@@ -75,6 +75,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "line  1：シンボル属性が関数ではありません：setq"},
         ScriptCase{"(defun f () (if t 1 2)) (f) (let ((if 5)) (f))",
                    "line  1：シンボル属性が関数ではありません：if"},
+        // A call finds the function's definition and parameters at its turn; its arguments
+        // are evaluated where the call is made.
+        ScriptCase{"(defun g (x y) (list x y)) (defun h (x) (g (+ x 1) x)) (list (h 1) (h 2))",
+                   "((2 1 )  (3 2 )  )"},
+        ScriptCase{"(defun g (x) x) (defun h () (g 1)) (h) (defun g (x y) y) (h)",
+                   "line  1：( g ) 引数の個数が不正です"},
+        ScriptCase{"(defun g (x) x) (defun h () (g 1)) (h) (let ((g 5)) (h))",
+                   "line  1：シンボル属性が関数ではありません：g"},
         // A rule inside a nest finds its head at its own turn.
         ScriptCase{"(defun f () (+ 1 (* 2 3))) (f) (let ((* 5)) (f))",
                    "line  1：シンボル属性が関数ではありません：*"},
