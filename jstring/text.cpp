@@ -1,6 +1,8 @@
 // Measuring, cutting, searching, padding and case conversion of texts by characters.
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <string_view>
 
 #include "jString.h"
 
@@ -8,10 +10,26 @@ namespace jstr {
 
 namespace {
 
-// Steps over up to n characters; returns how many were actually stepped.
-int SkipChars(const char*& pos, int n) {
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
+// Steps pos over up to n characters of a text ending at end (no NUL before it), eight
+// single-byte characters at a time where it can; returns how many were stepped. A character
+// that begins before end is stepped whole, so pos may come to rest past end.
+int StepChars(const char*& pos, const char* end, int n) {
     int walked = 0;
-    while (walked < n && JNextChar(pos) != 0) ++walked;
+    while (walked < n && pos < end) {
+        if (n - walked >= 8 && end - pos >= 8) {
+            std::uint64_t eight = 0;
+            std::memcpy(&eight, pos, 8);
+            if ((eight & kHighBits) == 0) {
+                pos += 8;
+                walked += 8;
+                continue;
+            }
+        }
+        pos += JIsLeadChar(pos) ? 2 : 1;
+        ++walked;
+    }
     return walked;
 }
 
@@ -43,38 +61,30 @@ int JLength(const char* text) {
 std::string_view JCopyView(const char* text, int start, int count) {
     if (*text == '\0' || start < 0 || count <= 0) return {};
     const int skip = (start == 0 ? 1 : start) - 1;
+    const char* const end = text + std::strlen(text);
     const char* pos = text;
-    if (SkipChars(pos, skip) < skip || *pos == '\0') return {};
-    return std::string_view(pos, static_cast<size_t>(JCountBytes(pos, count).bytes));
+    if (StepChars(pos, end, skip) < skip || pos >= end) return {};
+    const char* const from = pos;
+    StepChars(pos, end, count);
+    return std::string_view(from, static_cast<size_t>(pos - from));
 }
 
+// The bytes are searched for at once; a match counts where it begins a character, which the
+// walk from the last character found tells.
 int JPos(const char* needle, const char* text) {
     if (*text == '\0' || *needle == '\0') return 0;
+    const std::string_view bytes(text);
+    const std::string_view wanted(needle);
     const char* pos = text;
-    const char* const end = text + std::strlen(text);
-    constexpr std::uint64_t kOnes = 0x0101010101010101u;
-    constexpr std::uint64_t kHighs = 0x8080808080808080u;
-    const std::uint64_t firstEverywhere = kOnes * static_cast<unsigned char>(*needle);
     int number = 1;
-    while (pos < end) {
-        // Eight single-byte characters none of which is the needle's first byte are passed
-        // at once.
-        if (end - pos >= 8) {
-            std::uint64_t eight = 0;
-            std::memcpy(&eight, pos, 8);
-            const std::uint64_t differences = eight ^ firstEverywhere;
-            const bool anyEqual = ((differences - kOnes) & ~differences & kHighs) != 0;
-            if ((eight & kHighs) == 0 && !anyEqual) {
-                pos += 8;
-                number += 8;
-                continue;
-            }
-        }
-        if (*pos == *needle && JStartsWith(pos, needle)) return number;
-        JNextChar(pos);
-        ++number;
+    for (std::size_t from = 0;;) {
+        const std::size_t found = bytes.find(wanted, from);
+        if (found == std::string_view::npos) return 0;
+        const char* const match = text + found;
+        number += StepChars(pos, match, std::numeric_limits<int>::max());
+        if (pos == match) return number;
+        from = static_cast<std::size_t>(pos - text);  // the match began inside a character
     }
-    return 0;
 }
 
 std::string JUpperCase(const std::string& text) {

@@ -15,10 +15,19 @@ TEST(JLength, CountsCharactersUpToTheFirstNul) {
         int length;
     };
     const std::vector<Case> cases = {
-        {"", 0},     {"abc", 3},    {"あいう", 3},          {"aあb", 3},         {"ｱｲｳ", 3},
-        {"表\\", 2}, {"ab\x83", 3}, {Bytes("あ\0いう"), 1}, {Bytes("\0abc"), 0},
+        {"", 0},
+        {"abc", 3},
+        {"あいう", 3},
+        {"aあb", 3},
+        {"ｱｲｳ", 3},
+        {"表\\", 2},
+        {"ab\x83", 3},
+        {Bytes("あ\0いう"), 1},
+        {Bytes("\0abc"), 0},
         // Long texts: runs of single-byte characters are counted eight bytes at a time.
-        {"abcdefghあijklmnopq", 18}, {"abcdefgあhijklmnopq", 18}, {"abcdefghijklmnop\x83", 17},
+        {"abcdefghあijklmnopq", 18},
+        {"abcdefgあhijklmnopq", 18},
+        {"abcdefghijklmnop\x83", 17},
         {Bytes("abcdefghi\0jk"), 9},
     };
     for (const Case& c : cases) EXPECT_EQ(JLength(c.text), c.length) << c.text;
@@ -46,6 +55,11 @@ TEST(JCopy, TakesCharactersFromAStartPosition) {
         {"ab\x83", 3, 1, "\x83"},
         {Bytes("ab\0cd"), 2, 5, "b"},
         {Bytes("ab\0cd"), 3, 1, ""},
+        // Long texts: runs of single-byte characters are stepped eight at a time.
+        {"abcdefghijklmnopqrstuvwxyz", 11, 3, "klm"},
+        {"abcdefghijあいうklmnopqrs", 11, 10, "あいうklmnopq"},
+        {"abcdefghijklmnopq", 16, 5, "pq"},
+        {"abcdefghijklmnop\x83", 17, 1, "\x83"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(JCopy(c.text, c.start, c.count), c.expected)
@@ -61,12 +75,27 @@ TEST(JPos, FindsOnlyAtCharacterBoundaries) {
     };
     const std::vector<Case> cases = {
         {"A", "ア", 0},  // a byte search would find the trail byte
-        {"い", "あいう", 2}, {"う", "あいう", 3}, {"いう", "あいう", 2}, {"え", "あいう", 0},
-        {"", "abc", 0},      {"a", "", 0},        {"\\", "表", 0},       {"\\", "表\\", 2},
-        {"c", "abc", 3},     {"ab", "aab", 2},    {"ｲ", "ｱｲ", 2},        {"c", Bytes("ab\0c"), 0},
+        {"い", "あいう", 2},
+        {"う", "あいう", 3},
+        {"いう", "あいう", 2},
+        {"え", "あいう", 0},
+        {"", "abc", 0},
+        {"a", "", 0},
+        {"\\", "表", 0},
+        {"\\", "表\\", 2},
+        {"c", "abc", 3},
+        {"ab", "aab", 2},
+        {"ｲ", "ｱｲ", 2},
+        {"c", Bytes("ab\0c"), 0},
         // Long texts: eight single-byte characters without the first byte are passed at once.
-        {"j", "abcdefghijklmnop", 10}, {"ab", "xxxxxxxxxxab", 11}, {"A", "abcdefgアxyz", 0},
-        {"A", "abcdefghijklmnoアA", 17}, {"z", Bytes("abcdefghi\0z"), 0},
+        {"j", "abcdefghijklmnop", 10},
+        {"ab", "xxxxxxxxxxab", 11},
+        {"A", "abcdefgアxyz", 0},
+        {"A", "abcdefghijklmnoアA", 17},
+        {"z", Bytes("abcdefghi\0z"), 0},
+        {"Aア", "abcdefghアAア", 10},
+        {"ア", "ｱｱｱｱｱｱｱｱｱｱア", 11},
+        {"jop", "abcjojopq", 6},
     };
     for (const Case& c : cases) EXPECT_EQ(JPos(c.needle, c.text), c.position) << c.needle;
 }
