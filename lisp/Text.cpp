@@ -21,12 +21,27 @@ Text Text::Joined(const Text* parts, std::size_t count) {
     if (size == 0) return joined;
     joined.block_ = Allocate(size);
     char* to = joined.block_->bytes;
+    bool singleBytes = true;
     for (std::size_t i = 0; i < count; ++i) {
         if (parts[i].empty()) continue;
+        // A lead byte ending a part would pair with the next part's first byte.
+        if (to != joined.block_->bytes && jstr::JIsLeadByte(static_cast<unsigned char>(to[-1]))) {
+            singleBytes = false;
+        }
+        singleBytes = singleBytes && parts[i].SingleByteChars();
         std::memcpy(to, parts[i].view().data(), parts[i].size());
         to += parts[i].size();
     }
+    if (singleBytes) joined.block_->chars = static_cast<std::int32_t>(size);
     return joined;
+}
+
+// Whether the text is known to be characters of one byte each, with no NUL: then it has as
+// many characters as bytes, and so has a join of such texts. Short texts are counted to tell.
+bool Text::SingleByteChars() const {
+    constexpr std::uint32_t kCountedAtOnce = 16;
+    if (block_->chars < 0 && block_->size <= kCountedAtOnce) Chars();
+    return block_->chars == static_cast<std::int32_t>(block_->size);
 }
 
 Text::Block* Text::Allocate(std::size_t size) {

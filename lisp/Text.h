@@ -84,6 +84,7 @@ class Text {
         if (block_) ++block_->refs;
     }
     static Block* Allocate(std::size_t size);  // refs 1, bytes unset but the final NUL
+    bool SingleByteChars() const;              // of a text that is not empty
     static void Free(Block* block) noexcept;
 
     Block* block_ = nullptr;
