@@ -87,12 +87,19 @@ Cell Interpreter::CallBuiltin(int attribute, const Text& name, Cell& args) {
     if (attribute == saArithmetic) CheckArgCount(routine, 1, 0, args);
     if (const BuiltinEntry* entry = FindBuiltin(attribute, name, args.location)) {
         if (!entry->rule.Empty()) return ApplyIntegerRule(entry->rule, routine, args);
-        Cell result = MakeT();
-        BuiltinCall call{*this, routine, args, result, nullptr, entry->context};
-        entry->handler(call);
-        return result;
+        return RunHandler(*entry, routine, args, nullptr);
     }
     return MakeT();
+}
+
+// A built-in's handler on the arguments as written (and the values evaluated before, for the
+// groups that evaluate them first); its result starts as t.
+Cell Interpreter::RunHandler(const BuiltinEntry& entry, std::string_view routine, Cell& args,
+                             Cell* values) {
+    Cell result = MakeT();
+    BuiltinCall call{*this, routine, args, result, values, entry.context};
+    entry.handler(call);
+    return result;
 }
 
 // An integer rule over the arguments as written, each evaluated as an integer when its turn
@@ -119,10 +126,7 @@ Cell Interpreter::CallFixedBuiltin(int attribute, const Text& name, Cell& args, 
                                         return values[next++].carInt;
                                     }));
         }
-        Cell result = MakeT();
-        BuiltinCall call{*this, routine, args, result, values, entry->context};
-        entry->handler(call);
-        return result;
+        return RunHandler(*entry, routine, args, values);
     }
     return MakeT();
 }

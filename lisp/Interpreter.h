@@ -296,6 +296,7 @@ class Interpreter {
     Cell CallBuiltin(int attribute, const Text& name, Cell& args);
     Cell ApplyIntegerRule(const IntegerRule& rule, std::string_view routine, Cell& args);
     Cell CallFixedBuiltin(int attribute, const Text& name, Cell& args, int count, int mask);
+    Cell RunHandler(const BuiltinEntry& entry, std::string_view routine, Cell& args, Cell* values);
     struct FunctionShape {
         int holder = 0;
         Cell params;
