@@ -172,10 +172,11 @@ Cell SpecialForms::Dotimes(std::string_view name, Cell& args) {
     }
     const Cell resultForm = in_.NextArg(header);
     const int bodyLength = in_.ListLength(args);
-    while (in_.SymbolAt(variable).carInt < limit.carInt) {
+    // The counter's slot stays the loop's while the body runs (locals above it come and go).
+    Symbol& counter = in_.SymbolAt(variable);
+    while (counter.carInt < limit.carInt) {
         Cell value = in_.EvalBody(args, 1, bodyLength);
         if (StopsLoop(value)) break;
-        Symbol& counter = in_.SymbolAt(variable);
         counter.carInt = Wrapped(counter.carInt, 1);
     }
     in_.PopLocals(1);
