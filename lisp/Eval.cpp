@@ -212,14 +212,28 @@ const Interpreter::FunctionShape& Interpreter::ShapeOf(int symbolIndex) {
     return shape;
 }
 
+namespace {
+
+// A body's value as its caller takes it: a function's body gives back what `return` carries.
+void Unwrap(Cell& value, bool unwrap) {
+    if (unwrap && value.carType > ctQuit) value.carType -= ReturnOffset;
+}
+
+}  // namespace
+
 Cell Interpreter::EvalBody(const Cell& list, int from, int count, bool unwrap) {
     AbortCheck();
+    if (from == 1 && count == 1 && list.carType == ctList) {  // a body of one form, read in place
+        Cell value = EvalElement(CellAt(list.carInt));
+        Unwrap(value, unwrap);
+        return value;
+    }
     Cell cursor = list;
     for (int position = 1; position < from && position <= count; ++position) SkipArg(cursor);
     for (int position = from; position < count; ++position) {
         Cell value = EvalNextArg(cursor);
         if (value.carType >= ctQuit) {
-            if (unwrap && value.carType > ctQuit) value.carType -= ReturnOffset;
+            Unwrap(value, unwrap);
             return value;
         }
     }
@@ -229,7 +243,7 @@ Cell Interpreter::EvalBody(const Cell& list, int from, int count, bool unwrap) {
 
 Cell Interpreter::EvalLastForm(Cell& cursor, bool unwrap) {
     Cell value = EvalNextArg(cursor);
-    if (unwrap && value.carType > ctQuit) value.carType -= ReturnOffset;
+    Unwrap(value, unwrap);
     return value;
 }
 
