@@ -135,9 +135,10 @@ class Interpreter {
         Cell cursor = v;
         return EvalNextArg(cursor);
     }
-    // The break key's question; one key-state query when the key may be down.
+    // The break key's question; one key-state query when the key may be down (asked first:
+    // while no key is held, that is all a step costs).
     void AbortCheck() {
-        if (!player_.FormOpenFlag && host_.KeysMayBeDown() && host_.IsKeyDown(player_.BreakKey)) {
+        if (host_.KeysMayBeDown() && !player_.FormOpenFlag && host_.IsKeyDown(player_.BreakKey)) {
             AskAbort();
         }
     }
