@@ -199,17 +199,12 @@ Cell Interpreter::RunUserFunction(int symbolIndex, int parameterCount, Cell* arg
 // The parameter list (NthElement 3) and the body (CellCdr three times, and its length) of a
 // function's definition. A definition's cells never change once made, so they are worked out
 // once per definition (the heap is emptied only with the symbol table).
-const Interpreter::FunctionShape& Interpreter::ShapeOf(int symbolIndex) {
-    FunctionShape& shape = shapes_[static_cast<std::size_t>(symbolIndex)];
-    const int holder = symbols_[static_cast<std::size_t>(symbolIndex)].carInt;
-    if (shape.holder != holder) {
-        const Cell& definition = CellAt(holder);
-        shape.holder = holder;
-        shape.params = NthElement(3, definition);
-        shape.body = CellCdr(CellCdr(CellCdr(definition)));
-        shape.bodyLength = ListLength(shape.body);
-    }
-    return shape;
+void Interpreter::LearnShape(int holder, FunctionShape& shape) {
+    const Cell& definition = CellAt(holder);
+    shape.holder = holder;
+    shape.params = NthElement(3, definition);
+    shape.body = CellCdr(CellCdr(CellCdr(definition)));
+    shape.bodyLength = ListLength(shape.body);
 }
 
 namespace {

@@ -1,5 +1,5 @@
 // Applying an integer built-in's rule (Builtins.h) to values given one at a time: shared by
-// the evaluation of arguments as written and by arithmetic plans.
+// the evaluation of arguments as written and by form plans.
 #pragma once
 
 #include <cstdint>

@@ -304,7 +304,14 @@ class Interpreter {
         Cell body;
         int bodyLength = 0;
     };
-    const FunctionShape& ShapeOf(int symbolIndex);
+    // The shape of the function's definition, worked out once per definition.
+    const FunctionShape& ShapeOf(int symbolIndex) {
+        FunctionShape& shape = shapes_[static_cast<std::size_t>(symbolIndex)];
+        const int holder = symbols_[static_cast<std::size_t>(symbolIndex)].carInt;
+        if (shape.holder != holder) LearnShape(holder, shape);
+        return shape;
+    }
+    void LearnShape(int holder, FunctionShape& shape);
     // The row for the name exactly as written; nullptr when the name is no registered built-in
     // name (a call written in capitals), which leaves the default result.
     const BuiltinEntry* FindBuiltin(int attribute, const Text& name, LocationId location) {
