@@ -57,7 +57,7 @@ bool Interpreter::ArgumentCells(const Cell& form, int min, int max, std::array<i
 
 // Appends the nodes of `(setq symbol value)` or `(if test then [else])`, written exactly so
 // (a special form written in capitals does nothing): the form's node, then those of setq's
-// value or if's test. False for any other form.
+// value or of if's test and branches. False for any other form.
 bool Interpreter::PlanSpecialForm(const Cell& form) {
     const int index = PlannedHead(form);
     if (index == 0 || symbols_[static_cast<std::size_t>(index)].attribute != saSpecialForm) {
@@ -65,7 +65,6 @@ bool Interpreter::PlanSpecialForm(const Cell& form) {
     }
     const Text& name = CellAt(form.carInt).carText;
     PlanNode node;
-    int value = 0;  // the cell of the element planned next
     if (name == "setq") {
         node.kind = PlanNode::kSetq;
         if (!ArgumentCells(form, 2, 2, node.cells)) return false;
@@ -73,7 +72,6 @@ bool Interpreter::PlanSpecialForm(const Cell& form) {
         if (variable.carType != ctSymbol || variable.carText.empty()) return false;
         node.value = names_.IndexOf(variable.carText);
         node.variable = names_.FoldedIndexOf(variable.carText);
-        value = node.cells[1];
     } else if (name == "if") {
         node.kind = PlanNode::kIf;
         if (!ArgumentCells(form, 2, 3, node.cells)) return false;
@@ -86,12 +84,8 @@ bool Interpreter::PlanSpecialForm(const Cell& form) {
     planNodes_.push_back(node);
     plannedHigh_ =
         std::max({plannedHigh_, form.carInt, node.cells[0], node.cells[1], node.cells[2]});
-    if (node.kind == PlanNode::kSetq) {
-        PlanArgument(value, false);
-    } else {
-        for (const int cell : node.cells) {
-            if (cell != 0) PlanArgument(cell, false);
-        }
+    for (std::size_t i = node.kind == PlanNode::kSetq ? 1 : 0; i < node.cells.size(); ++i) {
+        if (node.cells[i] != 0) PlanArgument(node.cells[i], false);
     }
     return true;
 }
@@ -271,9 +265,8 @@ Cell Interpreter::ElseOmitted(const Cell& thenBranch, LocationId location) {
     return symbol.carInt;
 }
 
-// PlanInteger's other arguments: a nested rule, which takes the step its form would, then runs
-// as planned or, when its head finds something else now, is applied as written; anything else
-// evaluated as written; a variable not holding an integer, whose step is taken.
+// PlanInteger's other arguments: a nested rule, run as NestedRule runs it; a variable not
+// holding an integer, whose step is taken; anything else, evaluated as written.
 std::int32_t Interpreter::OtherInteger(std::size_t& at, int head) {
     const PlanNode& node = planNodes_[at];
     const Cell& element = CellAt(node.cells[0]);
@@ -282,6 +275,7 @@ std::int32_t Interpreter::OtherInteger(std::size_t& at, int head) {
             ++at;
             return IntegerOf(head, element, AtomValue(element));
         case PlanNode::kRule: {
+            // NestedRule's steps, without making a value cell of the integer.
             const ScopedDepth depth(evalDepth_, kMaxEvalDepth);
             if (depth.Exceeded()) FailTooDeep(element.location);
             AbortCheck();
@@ -308,7 +302,8 @@ std::int32_t Interpreter::RunPlanRule(std::size_t& at) {
     return value;
 }
 
-// The value of an element (setq's value, if's test) at its turn; at moves past its nodes.
+// The value of an element (setq's value, if's test and branches, a function's argument) at its
+// turn; at moves past its nodes.
 Cell Interpreter::PlanValue(std::size_t& at) {
     const PlanNode& node = planNodes_[at];
     if (node.kind != PlanNode::kRule) return EvalElement(CellAt(planNodes_[at++].cells[0]));
