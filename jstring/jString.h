@@ -65,15 +65,19 @@ int JLength(const char* text);
 inline int JLength(const std::string& text) {
     return JLength(text.c_str());
 }
+// What a caller may know of a text: that each of its characters is one byte, with no NUL before
+// its end. Character positions are then byte positions, and no characters need counting.
+enum class JTextKind { kAny, kSingleBytes };
 // JCopy's bytes, in place within text.
-std::string_view JCopyView(const char* text, int start, int count);
+std::string_view JCopyView(const char* text, int start, int count,
+                           JTextKind kind = JTextKind::kAny);
 inline std::string JCopy(const char* text, int start, int count) {
     return std::string(JCopyView(text, start, count));
 }
 inline std::string JCopy(const std::string& text, int start, int count) {
     return JCopy(text.c_str(), start, count);
 }
-int JPos(const char* needle, const char* text);
+int JPos(const char* needle, const char* text, JTextKind kind = JTextKind::kAny);
 inline int JPos(const std::string& needle, const std::string& text) {
     return JPos(needle.c_str(), text.c_str());
 }

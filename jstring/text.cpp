@@ -1,4 +1,5 @@
 // Measuring, cutting, searching, padding and case conversion of texts by characters.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -58,10 +59,17 @@ int JLength(const char* text) {
     return JCountBytes(text, 0).chars;
 }
 
-std::string_view JCopyView(const char* text, int start, int count) {
+std::string_view JCopyView(const char* text, int start, int count, JTextKind kind) {
     if (*text == '\0' || start < 0 || count <= 0) return {};
     const int skip = (start == 0 ? 1 : start) - 1;
-    const char* const end = text + std::strlen(text);
+    const std::size_t size = std::strlen(text);
+    if (kind == JTextKind::kSingleBytes) {
+        const auto from = static_cast<std::size_t>(skip);
+        if (from >= size) return {};
+        return std::string_view(text + from,
+                                std::min(static_cast<std::size_t>(count), size - from));
+    }
+    const char* const end = text + size;
     const char* pos = text;
     if (StepChars(pos, end, skip) < skip || pos >= end) return {};
     const char* const from = pos;
@@ -71,7 +79,7 @@ std::string_view JCopyView(const char* text, int start, int count) {
 
 // The bytes are searched for at once; a match counts where it begins a character, which the
 // walk from the last character found tells.
-int JPos(const char* needle, const char* text) {
+int JPos(const char* needle, const char* text, JTextKind kind) {
     if (*text == '\0' || *needle == '\0') return 0;
     const std::string_view bytes(text);
     const std::string_view wanted(needle);
@@ -80,6 +88,7 @@ int JPos(const char* needle, const char* text) {
     for (std::size_t from = 0;;) {
         const std::size_t found = bytes.find(wanted, from);
         if (found == std::string_view::npos) return 0;
+        if (kind == JTextKind::kSingleBytes) return static_cast<int>(found) + 1;
         const char* const match = text + found;
         number += StepChars(pos, match, std::numeric_limits<int>::max());
         if (pos == match) return number;

@@ -28,7 +28,7 @@ Text Text::Joined(const Text* parts, std::size_t count) {
         if (to != joined.block_->bytes && jstr::JIsLeadByte(static_cast<unsigned char>(to[-1]))) {
             singleBytes = false;
         }
-        singleBytes = singleBytes && parts[i].SingleByteChars();
+        singleBytes = singleBytes && parts[i].CharsAreBytes();
         std::memcpy(to, parts[i].view().data(), parts[i].size());
         to += parts[i].size();
     }
@@ -36,12 +36,20 @@ Text Text::Joined(const Text* parts, std::size_t count) {
     return joined;
 }
 
-// Whether the text is known to be characters of one byte each, with no NUL: then it has as
-// many characters as bytes, and so has a join of such texts. Short texts are counted to tell.
-bool Text::SingleByteChars() const {
-    constexpr std::uint32_t kCountedAtOnce = 16;
+// A join of such texts is such a text too, and so is a part of one.
+bool Text::CharsAreBytes() const {
+    constexpr std::uint32_t kCountedAtOnce = 256;
+    if (block_ == nullptr) return true;
     if (block_->chars < 0 && block_->size <= kCountedAtOnce) Chars();
     return block_->chars == static_cast<std::int32_t>(block_->size);
+}
+
+Text Text::Part(std::string_view bytes) const {
+    Text part(bytes);
+    if (part.block_ != nullptr && CharsAreBytes()) {
+        part.block_->chars = static_cast<std::int32_t>(bytes.size());
+    }
+    return part;
 }
 
 Text::Block* Text::Allocate(std::size_t size) {

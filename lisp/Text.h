@@ -71,6 +71,13 @@ class Text {
     // The number of characters up to the first NUL (jstr::JLength), worked out once per text:
     // a text's length is asked for again and again while a script builds it up.
     int Chars() const;
+    // Whether the text is known to be characters of one byte each, with no NUL: then character
+    // positions are byte positions. A short text is counted to tell; a long one only tells once
+    // its length has been asked for.
+    bool CharsAreBytes() const;
+    // A new text of some of this text's bytes (a view into them), which knows its character count
+    // when this text's characters are bytes.
+    Text Part(std::string_view bytes) const;
 
   private:
     struct Block {
@@ -84,7 +91,6 @@ class Text {
         if (block_) ++block_->refs;
     }
     static Block* Allocate(std::size_t size);  // refs 1, bytes unset but the final NUL
-    bool SingleByteChars() const;              // of a text that is not empty
     static void Free(Block* block) noexcept;
 
     Block* block_ = nullptr;

@@ -49,8 +49,8 @@ void Length(BuiltinCall& call) {
     call.lisp.CheckArgCount(call.name, 1, 1, call.args);
     Cell cursor = call.args;
     const Cell value = call.lisp.EvalNextArgOfType(call.name, ctString | ctList | ctNil, cursor);
-    const int length = value.carType == ctString ? value.carText.Chars()
-                                                 : call.lisp.ListLength(value);
+    const int length =
+        value.carType == ctString ? value.carText.Chars() : call.lisp.ListLength(value);
     call.result = MakeInteger(length);
 }
 
@@ -59,10 +59,12 @@ std::int64_t Span(std::int32_t start, std::int32_t end) {
     return static_cast<std::int64_t>(end) - start;
 }
 
-Cell TextPart(const char* text, std::int32_t start, std::int64_t count) {
+Cell TextPart(const Text& text, std::int32_t start, std::int64_t count) {
     if (count <= 0 || start == std::numeric_limits<std::int32_t>::max()) return MakeString("");
     const auto limit = static_cast<std::int64_t>(std::numeric_limits<int>::max());
-    return MakeString(jstr::JCopyView(text, start + 1, static_cast<int>(std::min(count, limit))));
+    const auto kind = text.CharsAreBytes() ? jstr::JTextKind::kSingleBytes : jstr::JTextKind::kAny;
+    return MakeString(text.Part(
+        jstr::JCopyView(text.c_str(), start + 1, static_cast<int>(std::min(count, limit)), kind)));
 }
 
 // A new list of count elements from position start on; nil elements past the list's end.
@@ -85,9 +87,8 @@ void Subseq(BuiltinCall& call) {
     const std::int32_t start = NextInteger(call, cursor);
     const Cell end = call.lisp.EvalNextArgOfType(call.name, ctInteger | ctNil, cursor);
     if (sequence.carType == ctString) {
-        const char* const text = sequence.carText.c_str();
         const std::int32_t stop = end.carType == ctNil ? sequence.carText.Chars() : end.carInt;
-        call.result = TextPart(text, start, Span(start, stop));
+        call.result = TextPart(sequence.carText, start, Span(start, stop));
     } else {
         const std::int32_t stop =
             end.carType == ctNil ? call.lisp.ListLength(sequence) : end.carInt;

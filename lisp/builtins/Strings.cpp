@@ -37,7 +37,9 @@ void MapText(BuiltinCall& call) {
 }
 
 void StringMatch(BuiltinCall& call) {
-    const int position = jstr::JPos(call.values[0].carText.c_str(), call.values[1].carText.c_str());
+    const Text& text = call.values[1].carText;
+    const auto kind = text.CharsAreBytes() ? jstr::JTextKind::kSingleBytes : jstr::JTextKind::kAny;
+    const int position = jstr::JPos(call.values[0].carText.c_str(), text.c_str(), kind);
     call.result = position == 0 ? MakeNil() : MakeInteger(position - 1);
 }
 

@@ -60,10 +60,17 @@ TEST(JCopy, TakesCharactersFromAStartPosition) {
         {"abcdefghijあいうklmnopqrs", 11, 10, "あいうklmnopq"},
         {"abcdefghijklmnopq", 16, 5, "pq"},
         {"abcdefghijklmnop\x83", 17, 1, "\x83"},
+        {"abc", 3, 5, "c"},
+        {"abc", 4, 1, ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(JCopy(c.text, c.start, c.count), c.expected)
             << c.text << " from " << c.start << " for " << c.count;
+        if (JLength(c.text) == static_cast<int>(c.text.size())) {  // known to be single bytes
+            EXPECT_EQ(JCopyView(c.text.c_str(), c.start, c.count, JTextKind::kSingleBytes),
+                      c.expected)
+                << c.text << " from " << c.start << " for " << c.count;
+        }
     }
 }
 
@@ -97,7 +104,13 @@ TEST(JPos, FindsOnlyAtCharacterBoundaries) {
         {"ア", "ｱｱｱｱｱｱｱｱｱｱア", 11},
         {"jop", "abcjojopq", 6},
     };
-    for (const Case& c : cases) EXPECT_EQ(JPos(c.needle, c.text), c.position) << c.needle;
+    for (const Case& c : cases) {
+        EXPECT_EQ(JPos(c.needle, c.text), c.position) << c.needle;
+        if (JLength(c.text) == static_cast<int>(c.text.size())) {  // known to be single bytes
+            EXPECT_EQ(JPos(c.needle.c_str(), c.text.c_str(), JTextKind::kSingleBytes), c.position)
+                << c.needle << " in " << c.text;
+        }
+    }
 }
 
 TEST(JTrim, DropsBlanksAtTheChosenEnds) {

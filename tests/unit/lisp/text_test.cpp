@@ -41,5 +41,36 @@ TEST(TextJoined, CountsCharactersAsTheJoinedBytesDo) {
     }
 }
 
+// A part of a text takes over the knowledge that its characters are bytes, never more.
+TEST(TextPart, CountsCharactersAsItsBytesDo) {
+    struct Case {
+        std::string whole;
+        std::size_t from;
+        std::size_t size;
+        int chars;
+        bool charsAreBytes;
+    };
+    const std::string long300(300, 'a');
+    const std::vector<Case> cases = {
+        {"abcdef", 1, 3, 3, true},
+        {"abcdef", 0, 6, 6, true},
+        {"aアb", 0, 2, 2, false},  // a part may end inside a character: counted as it stands
+        {"aアb", 1, 2, 1, false},
+        {"ab\x83", 1, 2, 2, true},  // a lone lead byte at the end is one character
+        {Bytes("a\0b", 3), 0, 3, 1, false},
+        {long300, 10, 100, 100, false},  // a long text tells only once counted
+    };
+    for (const Case& c : cases) {
+        const lisp::Text whole(c.whole);
+        const lisp::Text part = whole.Part(whole.view().substr(c.from, c.size));
+        EXPECT_EQ(whole.CharsAreBytes(), c.charsAreBytes) << c.whole;
+        EXPECT_EQ(part.Chars(), c.chars) << part.view();
+        EXPECT_EQ(part.Chars(), jstr::JLength(part.c_str())) << part.view();
+    }
+    const lisp::Text counted(long300);
+    EXPECT_EQ(counted.Chars(), 300);
+    EXPECT_TRUE(counted.CharsAreBytes());
+}
+
 }  // namespace
 }  // namespace lisp_test
