@@ -3,10 +3,81 @@
 #include <cstddef>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "jString.h"
 
 namespace lisp {
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;  // the address sanitizer is to see every text freed
+#else
+constexpr bool kPooled = true;
+#endif
+
+// Blocks of texts freed, kept by size for the next texts of that size: a script working on
+// strings makes and drops texts all the time, mostly short ones of sizes near each other, and
+// the general allocator's per-size caches overflow on such a run of sizes. One pool per
+// thread, as a text belongs to its interpreter's thread; a bounded number is kept.
+class BlockPool {
+  public:
+    static constexpr std::size_t kGranule = 16;
+    static constexpr std::size_t kClasses = 32;  // blocks up to 512 bytes
+    static constexpr int kKeptPerClass = 32;
+
+    // The memory of a block of at least `bytes`.
+    void* Take(std::size_t bytes) {
+        const std::size_t size = SizeClass(bytes);
+        if (size < kClasses && !closed_) {
+            if (Free* free = free_[size]) {
+                free_[size] = free->next;
+                --kept_[size];
+                return free;
+            }
+            return ::operator new((size + 1) * kGranule);
+        }
+        return ::operator new(bytes);
+    }
+    void Give(void* memory, std::size_t bytes) noexcept {
+        const std::size_t size = SizeClass(bytes);
+        if (size < kClasses && !closed_ && kept_[size] < kKeptPerClass) {
+            free_[size] = new (memory) Free{free_[size]};
+            ++kept_[size];
+            return;
+        }
+        ::operator delete(memory);
+    }
+    // At the thread's end: what is kept goes back, and texts freed later go straight back too.
+    void Close() noexcept {
+        closed_ = true;
+        for (Free*& list : free_) {
+            while (list != nullptr) ::operator delete(std::exchange(list, list->next));
+        }
+    }
+
+  private:
+    struct Free {
+        Free* next;
+    };
+    static std::size_t SizeClass(std::size_t bytes) { return (bytes - 1) / kGranule; }
+
+    Free* free_[kClasses] = {};
+    int kept_[kClasses] = {};
+    bool closed_ = !kPooled;
+};
+
+// Trivially destructible, so that texts freed while other thread-local objects are destroyed
+// still find it; Closer gives its blocks back when the thread ends.
+thread_local BlockPool pool;
+
+struct Closer {
+    ~Closer() { pool.Close(); }
+};
+thread_local Closer closer;
+
+}  // namespace
 
 Text::Text(std::string_view bytes) {
     if (bytes.empty()) return;
@@ -52,8 +123,13 @@ Text Text::Part(std::string_view bytes) const {
     return part;
 }
 
+std::size_t Text::BlockBytes(std::size_t size) {
+    return offsetof(Block, bytes) + size + 1;
+}
+
 Text::Block* Text::Allocate(std::size_t size) {
-    void* memory = ::operator new(offsetof(Block, bytes) + size + 1);
+    static_cast<void>(closer);  // registers the pool's closing with the thread
+    void* memory = pool.Take(BlockBytes(size));
     Block* block = new (memory) Block{1, static_cast<std::uint32_t>(size), -1, NameCache{}, {0}};
     block->bytes[size] = '\0';
     return block;
@@ -66,8 +142,9 @@ int Text::Chars() const {
 }
 
 void Text::Free(Block* block) noexcept {
+    const std::size_t bytes = BlockBytes(block->size);
     block->~Block();
-    ::operator delete(block);
+    pool.Give(block, bytes);
 }
 
 }  // namespace lisp

@@ -91,6 +91,7 @@ class Text {
         if (block_) ++block_->refs;
     }
     static Block* Allocate(std::size_t size);  // refs 1, bytes unset but the final NUL
+    static std::size_t BlockBytes(std::size_t size);
     static void Free(Block* block) noexcept;
 
     Block* block_ = nullptr;
