@@ -342,8 +342,10 @@ class Interpreter {
     }
     int FindAmongOlder(int newest, bool variablesOnly) const;
     int InternText(const Text& name, int attribute);
-    void LinkSameName(int index);
-    void UnlinkSameName(int index);
+    void EnterIndex(int index, std::int32_t nameIndex);
+    void LeaveIndex(int index);
+    void LinkSameName(int index, std::int32_t nameIndex);
+    void UnlinkSameName(int index, std::int32_t nameIndex);
     // setq's assignment of its evaluated value to the variable as written.
     // name: the variable's exact name index.
     void AssignSetq(const Cell& variable, std::int32_t name, const Cell& value,
