@@ -248,10 +248,20 @@ void Unwrap(Cell& value, bool unwrap) {
 Cell Interpreter::EvalBody(const Cell& list, int from, int count, bool unwrap) {
     AbortCheck();
     if (from == 1 && count == 1 && list.carType == ctList) {  // a body of one form, read in place
-        Cell value = EvalElement(CellAt(list.carInt));
-        Unwrap(value, unwrap);
-        return value;
+        return EvalOnlyForm(CellAt(list.carInt), unwrap);
     }
+    return EvalForms(list, from, count, unwrap);
+}
+
+// Kept apart from EvalBody's loop, so that a body of one form makes its value in place.
+Cell Interpreter::EvalOnlyForm(const Cell& element, bool unwrap) {
+    Cell value = EvalElement(element);
+    Unwrap(value, unwrap);
+    return value;
+}
+
+// EvalBody's walk over a body of any length, its break-key check made.
+Cell Interpreter::EvalForms(const Cell& list, int from, int count, bool unwrap) {
     Cell cursor = list;
     for (int position = 1; position < from && position <= count; ++position) SkipArg(cursor);
     for (int position = from; position < count; ++position) {

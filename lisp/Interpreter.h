@@ -290,6 +290,8 @@ class Interpreter {
     Cell ApplyForm(const Cell& cell);
     // The arguments come from args, or from the call's plan when planAt is given.
     Cell RunUserFunction(int symbolIndex, int parameterCount, Cell* args, std::size_t* planAt);
+    Cell EvalOnlyForm(const Cell& element, bool unwrap);
+    Cell EvalForms(const Cell& list, int from, int count, bool unwrap);
     Cell EvalLastForm(Cell& cursor, bool unwrap);
     [[noreturn, gnu::cold]] void FailTooDeep(LocationId location) const;
     [[noreturn, gnu::cold]] void FailVariable(const Cell& cell, int index) const;
