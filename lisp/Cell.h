@@ -115,6 +115,17 @@ void CopyValueParts(To& to, const From& from) {
     to.cdrText = from.cdrText;
 }
 
+// CopyValueParts from a value no longer needed: its texts are handed over, not shared.
+template <typename To>
+void MoveValueParts(To& to, Cell& from) {
+    to.carType = from.carType;
+    to.carInt = from.carInt;
+    to.carText = std::move(from.carText);
+    to.cdrType = from.cdrType;
+    to.cdrInt = from.cdrInt;
+    to.cdrText = std::move(from.cdrText);
+}
+
 // Copies the car part (type, integer, text) of one cell to the car part of another.
 inline void CopyCarPart(Cell& to, const Cell& from) {
     to.carType = from.carType;

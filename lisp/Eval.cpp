@@ -172,23 +172,52 @@ Cell Interpreter::CallUserFunction(int symbolIndex, Cell& args) {
     return RunUserFunction(symbolIndex, parameterCount, &args, nullptr);
 }
 
+namespace {
+
+// The parameter names a function's call binds, as NextArg on a copy of its parameter list
+// gives them, read in place: a name in the list is its element's text, and once the list has
+// ended every further name is the text the cursor was left holding.
+class ParameterNames {
+  public:
+    ParameterNames(const Interpreter& lisp, const Cell& params)
+        : lisp_(lisp), onList_(params.carType == ctList), element_(params.carInt) {
+        if (!onList_) rest_ = params.carText;
+    }
+    const Text& Current() const { return onList_ ? lisp_.CellAt(element_).carText : rest_; }
+    void Step() {
+        if (!onList_) return;
+        const Cell& element = lisp_.CellAt(element_);
+        if (element.cdrType == ctList) {
+            element_ = element.cdrInt;
+        } else {
+            rest_ = element.cdrText;
+            onList_ = false;
+        }
+    }
+
+  private:
+    const Interpreter& lisp_;
+    bool onList_;
+    int element_;  // the current element's cell, while on the list
+    Text rest_;
+};
+
+}  // namespace
+
 // Binds each parameter to its argument's value, made at the level of the call (from the
 // argument list as written, or from the call's plan), and evaluates the body.
 Cell Interpreter::RunUserFunction(int symbolIndex, int parameterCount, Cell* args,
                                   std::size_t* planAt) {
     const FunctionShape& shape = ShapeOf(symbolIndex);
     ++bindingLevel_;
-    Cell params = shape.params;
+    ParameterNames names(*this, shape.params);
     for (int i = 0; i < parameterCount; ++i) {
-        // The parameter's name as NextArg(params) gives it, read in place.
-        const Text& name =
-            params.carType == ctList ? CellAt(params.carInt).carText : params.carText;
-        const int local = CreateLocal(name);
-        SkipArg(params);
+        const int local = CreateLocal(names.Current());
+        if (i + 1 < parameterCount) names.Step();  // the list is read as NextArg reads it
         --bindingLevel_;
         Cell value = planAt != nullptr ? PlanValue(*planAt) : EvalNextArg(*args);
         ++bindingLevel_;
-        SetSymbolValue(value, local);
+        MoveValueParts(symbols_[static_cast<std::size_t>(local)], value);
     }
     Cell result = EvalBody(shape.body, 1, shape.bodyLength, true);
     PopLocals(parameterCount);
@@ -219,10 +248,20 @@ void Unwrap(Cell& value, bool unwrap) {
 Cell Interpreter::EvalBody(const Cell& list, int from, int count, bool unwrap) {
     AbortCheck();
     if (from == 1 && count == 1 && list.carType == ctList) {  // a body of one form, read in place
-        Cell value = EvalElement(CellAt(list.carInt));
-        Unwrap(value, unwrap);
-        return value;
+        return EvalOnlyForm(CellAt(list.carInt), unwrap);
     }
+    return EvalForms(list, from, count, unwrap);
+}
+
+// Kept apart from EvalBody's loop, so that a body of one form makes its value in place.
+Cell Interpreter::EvalOnlyForm(const Cell& element, bool unwrap) {
+    Cell value = EvalElement(element);
+    Unwrap(value, unwrap);
+    return value;
+}
+
+// EvalBody's walk over a body of any length, its break-key check made.
+Cell Interpreter::EvalForms(const Cell& list, int from, int count, bool unwrap) {
     Cell cursor = list;
     for (int position = 1; position < from && position <= count; ++position) SkipArg(cursor);
     for (int position = from; position < count; ++position) {

@@ -290,6 +290,8 @@ class Interpreter {
     Cell ApplyForm(const Cell& cell);
     // The arguments come from args, or from the call's plan when planAt is given.
     Cell RunUserFunction(int symbolIndex, int parameterCount, Cell* args, std::size_t* planAt);
+    Cell EvalOnlyForm(const Cell& element, bool unwrap);
+    Cell EvalForms(const Cell& list, int from, int count, bool unwrap);
     Cell EvalLastForm(Cell& cursor, bool unwrap);
     [[noreturn, gnu::cold]] void FailTooDeep(LocationId location) const;
     [[noreturn, gnu::cold]] void FailVariable(const Cell& cell, int index) const;
@@ -342,8 +344,10 @@ class Interpreter {
     }
     int FindAmongOlder(int newest, bool variablesOnly) const;
     int InternText(const Text& name, int attribute);
-    void LinkSameName(int index);
-    void UnlinkSameName(int index);
+    void EnterIndex(int index, std::int32_t nameIndex);
+    void LeaveIndex(int index);
+    void LinkSameName(int index, std::int32_t nameIndex);
+    void UnlinkSameName(int index, std::int32_t nameIndex);
     // setq's assignment of its evaluated value to the variable as written.
     // name: the variable's exact name index.
     void AssignSetq(const Cell& variable, std::int32_t name, const Cell& value,

@@ -111,13 +111,17 @@ int Interpreter::InternText(const Text& name, int attribute) {
     symbol.nameIndex = folded;
     symbol.attribute = attribute;
     symbol.carType = ctNil;
-    HashInsert(symbolCount_);
+    EnterIndex(symbolCount_, folded);
     return symbolCount_;
 }
 
 void Interpreter::HashInsert(int index) {
-    const Symbol& symbol = SymbolAt(index);
-    const int bucket = names_.Bucket(symbol.nameIndex);
+    EnterIndex(index, SymbolAt(index).nameIndex);
+}
+
+// HashInsert of a symbol in the table whose stored name has the given index.
+void Interpreter::EnterIndex(int index, std::int32_t nameIndex) {
+    const int bucket = names_.Bucket(nameIndex);
     const auto b = static_cast<std::size_t>(bucket);
     if (nodes_[b].symbol == 0) {
         nodes_[b].symbol = index;
@@ -135,17 +139,18 @@ void Interpreter::HashInsert(int index) {
         bucketLast_[b] = free;
         symbolNode_[static_cast<std::size_t>(index)] = free;
     }
-    LinkSameName(index);
+    LinkSameName(index, nameIndex);
 }
 
 // Puts a symbol entering the hash index at the head of its name's list.
-void Interpreter::LinkSameName(int index) {
+void Interpreter::LinkSameName(int index, std::int32_t nameIndex) {
     Symbol& symbol = symbols_[static_cast<std::size_t>(index)];
-    std::int32_t& newest = names_.Newest(symbol.nameIndex);
-    symbol.older = newest;
+    std::int32_t& newest = names_.Newest(nameIndex);
+    const int older = newest;
+    symbol.older = older;
     symbol.maxBelow = -1;
-    if (newest != 0) {
-        const Symbol& previous = symbols_[static_cast<std::size_t>(newest)];
+    if (older != 0) {
+        const Symbol& previous = symbols_[static_cast<std::size_t>(older)];
         symbol.maxBelow = std::max(previous.level, previous.maxBelow);
     }
     newest = index;
@@ -153,16 +158,22 @@ void Interpreter::LinkSameName(int index) {
 
 // Takes a symbol leaving the hash index out of its name's list. Newer symbols may keep a
 // maxBelow that is now too high; that only sends their lookups the long way.
-void Interpreter::UnlinkSameName(int index) {
+void Interpreter::UnlinkSameName(int index, std::int32_t nameIndex) {
     const Symbol& symbol = symbols_[static_cast<std::size_t>(index)];
-    std::int32_t* link = &names_.Newest(symbol.nameIndex);
+    std::int32_t* link = &names_.Newest(nameIndex);
     while (*link != 0 && *link != index) link = &symbols_[static_cast<std::size_t>(*link)].older;
     if (*link == index) *link = symbol.older;
 }
 
 void Interpreter::HashRemove(int index) {
-    const Symbol& symbol = SymbolAt(index);
-    const int bucket = names_.Bucket(symbol.nameIndex);
+    SymbolAt(index);  // the index must name a slot of the table
+    LeaveIndex(index);
+}
+
+// HashRemove of a symbol in the table.
+void Interpreter::LeaveIndex(int index) {
+    const std::int32_t nameIndex = symbols_[static_cast<std::size_t>(index)].nameIndex;
+    const int bucket = names_.Bucket(nameIndex);
     const auto b = static_cast<std::size_t>(bucket);
     const int node = symbolNode_[static_cast<std::size_t>(index)];
     // The node that holds the symbol, when it is in its bucket's chain at all.
@@ -170,7 +181,7 @@ void Interpreter::HashRemove(int index) {
     if (!inChain || nodes_[static_cast<std::size_t>(node)].symbol != index) {
         throw LispError("Err:ハッシュ表削除でエラーが発生しました");
     }
-    UnlinkSameName(index);
+    UnlinkSameName(index, nameIndex);
     symbolNode_[static_cast<std::size_t>(index)] = 0;
 
     auto freeNode = [this](int n) {
@@ -206,20 +217,23 @@ void Interpreter::HashRemove(int index) {
 
 void Interpreter::PopLocals(int n) {
     for (int i = 0; i < n && symbolCount_ > 0; ++i) {
-        HashRemove(symbolCount_);
+        LeaveIndex(symbolCount_);
         --symbolCount_;
     }
 }
 
 int Interpreter::CreateLocal(const Text& name) {
     NewSymbolSlot();
-    Symbol& symbol = symbols_[static_cast<std::size_t>(symbolCount_)];
+    const int index = symbolCount_;
+    const std::int32_t nameIndex = names_.IndexOf(name);
+    Symbol& symbol = symbols_[static_cast<std::size_t>(index)];
     symbol.level = bindingLevel_;
-    symbol.name = name;
-    symbol.nameIndex = names_.IndexOf(name);
+    // The slot mostly held the same name before (the same function's parameter).
+    if (!symbol.name.SharesBytes(name)) symbol.name = name;
+    symbol.nameIndex = nameIndex;
     symbol.attribute = saVariable;
-    HashInsert(symbolCount_);
-    return symbolCount_;
+    EnterIndex(index, nameIndex);
+    return index;
 }
 
 void Interpreter::ReadGlobalVar(std::string_view name, Cell& out) {

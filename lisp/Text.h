@@ -50,6 +50,8 @@ class Text {
     const char* c_str() const noexcept { return block_ ? block_->bytes : ""; }
     std::size_t size() const noexcept { return block_ ? block_->size : 0; }
     bool empty() const noexcept { return block_ == nullptr; }
+    // Whether both are copies of one text (then assigning one to the other changes nothing).
+    bool SharesBytes(const Text& other) const noexcept { return block_ == other.block_; }
 
     friend bool operator==(const Text& a, const Text& b) noexcept {
         return a.block_ == b.block_ || a.view() == b.view();

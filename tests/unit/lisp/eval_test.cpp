@@ -43,6 +43,27 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"(defun f (x) (when t (return 7)) 8) (f 1)", "7 "}, Case{"(SETQ a 1)", "t "},
         Case{"(DEFUN)", "t "}));
 
+// A parameter is a local of the call's level: it shadows the names outside, is seen by the
+// functions the body calls, exists without its value while its own argument is evaluated (its
+// slot keeps what it held before) and is gone when the call ends.
+INSTANTIATE_TEST_SUITE_P(
+    Bindings, EvalValues,
+    ::testing::Values(
+        Case{"(setq n 1) (defun f (n) (+ n 1)) (f 5) n", "1 "},
+        Case{"(defun f (n) (if (< n 1) 0 (+ n (f (- n 1))))) (f 4)", "10 "},
+        Case{"(defun g (n) (h)) (defun h () n) (defun f (n) (+ (g 2) n)) (f 10)", "12 "},
+        Case{"(defun f (x) (g x)) (defun g (y) (if (< y 1) x (f (- y 1)))) (f 3)", "0 "},
+        Case{"(defun h () a) (defun k (x) (h)) (defun f (a b) b) (f 1 (k 0))", "1 "},
+        Case{"(defun h () a) (defun k (x) (h)) (defun f (a) a) (f 7) (f (k 0))", "7 "},
+        Case{"(defun f (x x) x) (f 1 2)", "1 "}, Case{"(defun f (A) a) (f 1)", "nil "},
+        Case{"(defun f (a) (let ((a 2)) a)) (list (f 1) (f 3))", "(2 2 )  "},
+        Case{"(defun f (a b) (let ((a 5) (b a)) (list a b))) (f 1 2)", "(5 5 )  "},
+        Case{"(defun f (a) (dotimes (a 2) a) a) (f 9)", "9 "},
+        Case{"(defun f (a) (defun f (b) (* b 10)) a) (list (f 3) (f 4))", "(3 40 )  "},
+        Case{"(defun f (a b) (list a b))\n"
+             "(list (f 1 (and (defun f (x y) (list y x)) 2)) (f 3 4))",
+             "((1 2 )  (4 3 )  )  "}));
+
 INSTANTIATE_TEST_SUITE_P(
     Control, EvalValues,
     ::testing::Values(Case{"(if nil 1 2)", "2 "}, Case{"(if 0 1 2)", "1 "},
@@ -139,6 +160,38 @@ TEST_F(LispFixture, ErrorsKeepLocalsAndLevelUntilTheNextInitialisation) {
     EXPECT_EQ(lisp.BindingLevel(), 1);
     EXPECT_EQ(lisp.SymbolCount(), registered + 3);  // let's a, and the names a and foo read
     EXPECT_EQ(Run("(let ((a 1)) a)"), "1 ");
+}
+
+// A call binds as many parameters as its function's count says, named as NextArg on the
+// parameter list names them: past the list's end every name is what its end left (a dotted
+// list's last name, else the empty name). The body's error leaves them to be looked at.
+TEST_F(LispFixture, ParametersPastTheListAreNamedByItsEnd) {
+    struct Binding {
+        const char* definition;
+        int count;
+        const char* call;
+        std::vector<std::string> names;
+    };
+    const Binding bindings[] = {
+        {"(defun f (a b c) (foo))", 2, "(f 1 2)", {"a", "b"}},
+        {"(defun f (a) (foo))", 3, "(f 1 2 3)", {"a", "", ""}},
+        {"(defun f (a . b) (foo))", 3, "(f 1 2 3)", {"a", "b", "b"}},
+        {"(defun f () (foo))", 2, "(f 1 2)", {"", ""}},
+    };
+    for (const Binding& b : bindings) {
+        SCOPED_TRACE(b.definition);
+        lisp.InitInterpreter();
+        lisp.LoadString(b.definition);
+        lisp.SymbolAt(lisp.LookupSymbol("f")).cdrInt = b.count;
+        EXPECT_THROW(lisp.LoadString(b.call), lisp::LispError);
+        const int first = lisp.SymbolCount() - b.count + 1;
+        for (int i = 0; i < b.count; ++i) {
+            const lisp::Symbol& local = lisp.SymbolAt(first + i);
+            EXPECT_EQ(local.name.view(), b.names[static_cast<std::size_t>(i)]);
+            EXPECT_EQ(local.level, 1);
+            EXPECT_EQ(local.carInt, i + 1);
+        }
+    }
 }
 
 }  // namespace

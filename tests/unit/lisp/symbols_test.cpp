@@ -112,6 +112,61 @@ TEST_F(Symbols, InnermostLevelWinsAndPoppingRestoresTheOuter) {
     EXPECT_EQ(lisp.LookupSymbol("x"), global);
 }
 
+// Locals of one name, of one bucket and at several levels, entered one after another: each
+// lookup finds the visible binding of the highest level (the older among equals), and popping
+// them one by one gives back every earlier hash index and lookup.
+TEST_F(Symbols, PoppingLocalsUndoesThemOneByOne) {
+    std::string mate;  // another name in x's bucket
+    for (int i = 0; mate.empty(); ++i) {
+        const std::string name = "q" + std::to_string(i);
+        if (lisp::SymbolHash(name) == lisp::SymbolHash("x")) mate = name;
+    }
+    const int global = lisp.InternSymbol("x", lisp::saVariable);
+    const int base = lisp.SymbolCount() + 1;
+    struct Local {
+        std::string name;
+        int level;
+        int findsX;  // what x finds once it is entered, as the offset of a local; -1: the global
+    };
+    const Local locals[] = {{"x", 1, 0}, {"x", 1, 0}, {"y", 1, 0}, {mate, 2, 0},
+                            {"x", 2, 4}, {"x", 3, 5}, {"X", 3, 5}, {"y", 1, 0}};
+    struct State {
+        std::vector<std::pair<int, int>> nodes;
+        int freeHead;
+        std::vector<int> found;
+        bool operator==(const State& o) const {
+            return nodes == o.nodes && freeHead == o.freeHead && found == o.found;
+        }
+    };
+    auto state = [&] {
+        State s{{}, lisp.FreeNodeHead(), {}};
+        for (int n = 1; n <= lisp::kHashNodes; ++n) {
+            s.nodes.emplace_back(lisp.HashNodeAt(n).symbol, lisp.HashNodeAt(n).next);
+        }
+        for (const char* name : {"x", "y", mate.c_str()})
+            s.found.push_back(lisp.LookupSymbol(name));
+        return s;
+    };
+    auto goToLevel = [&](int level) {
+        while (lisp.BindingLevel() < level) lisp.RaiseBindingLevel();
+        while (lisp.BindingLevel() > level) lisp.LowerBindingLevel();
+    };
+    std::vector<State> before;
+    for (const Local& local : locals) {
+        goToLevel(local.level);
+        before.push_back(state());
+        lisp.CreateLocal(local.name);
+        EXPECT_EQ(lisp.LookupSymbol("x"), base + local.findsX) << local.name << local.level;
+    }
+    goToLevel(0);
+    EXPECT_EQ(lisp.LookupSymbol("x"), global);
+    for (std::size_t i = std::size(locals); i-- > 0;) {
+        goToLevel(locals[i].level);
+        lisp.PopLocals(1);
+        EXPECT_TRUE(state() == before[i]) << "after popping " << i;
+    }
+}
+
 TEST_F(Symbols, ALocalWrittenInCapitalsIsNotFound) {
     lisp.RaiseBindingLevel();
     lisp.CreateLocal("Abc");
