@@ -235,12 +235,15 @@ std::size_t Interpreter::NodesOf(std::size_t at) const {
 }
 
 // What if gives for a false test without an else branch: the evaluation of what follows the
-// then branch, as its argument cursor finds it.
+// then branch, as its argument cursor finds it. At the end of the list that is the cursor's nil,
+// which evaluates to itself.
 Cell Interpreter::ElseOmitted(const Cell& thenBranch, LocationId location) {
     Cell cursor;
     cursor.location = location;
     StepCursor(cursor, thenBranch);
-    return EvalNextArg(cursor);
+    if (cursor.carType != ctNil) return EvalNextArg(cursor);
+    AtomStep(location);
+    return cursor;
 }
 
 // An integer argument of the rule whose head is in the given cell, at its turn; at moves past
