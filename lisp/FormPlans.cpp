@@ -215,7 +215,7 @@ Cell Interpreter::RunPlan(std::size_t first, const Cell& form) {
             const int thenBranch = plan.cells[1];
             const bool hasElse = plan.cells[2] != 0;
             const std::size_t thenAt = first + 1 + NodesOf(first + 1);
-            if (PlanValue(++at).carType != ctNil) return PlanValue(at = thenAt);
+            if (PlanTest(++at)) return PlanValue(at = thenAt);
             if (!hasElse) return ElseOmitted(CellAt(thenBranch), form.location);
             return PlanValue(at = thenAt + NodesOf(thenAt));
         }
@@ -243,6 +243,26 @@ Cell Interpreter::ElseOmitted(const Cell& thenBranch, LocationId location) {
     return EvalNextArg(cursor);
 }
 
+// A rule nested in the plan, at its turn: it takes the step its form would, then runs as
+// planned, giving planned(rule, result), or, when its head finds something else now, is applied
+// as written, giving written(value); at moves past its nodes. Inlined into each use, so that no
+// value cell is made where an integer or a truth is all that is wanted.
+template <typename Planned, typename Written>
+[[gnu::always_inline]] inline auto Interpreter::NestedRule(std::size_t& at, Planned planned,
+                                                           Written written) {
+    const PlanNode& node = planNodes_[at];
+    const Cell& element = CellAt(node.cells[0]);
+    const ScopedDepth depth(evalDepth_, kMaxEvalDepth);
+    if (depth.Exceeded()) FailTooDeep(element.location);
+    AbortCheck();
+    if (!HeadHolds(node)) {
+        at += static_cast<std::size_t>(node.size);
+        return written(Apply(element));
+    }
+    const IntegerRule rule = node.rule;
+    return planned(rule, RunPlanRule(at));
+}
+
 // An integer argument of the rule whose head is in the given cell, at its turn; at moves past
 // its nodes. An integer or a variable holding one is read here; the rest is left to
 // OtherInteger.
@@ -265,8 +285,8 @@ Cell Interpreter::ElseOmitted(const Cell& thenBranch, LocationId location) {
     return symbol.carInt;
 }
 
-// PlanInteger's other arguments: a nested rule, run as NestedRule runs it; a variable not
-// holding an integer, whose step is taken; anything else, evaluated as written.
+// PlanInteger's other arguments: a nested rule; a variable not holding an integer, whose step is
+// taken; anything else, evaluated as written.
 std::int32_t Interpreter::OtherInteger(std::size_t& at, int head) {
     const PlanNode& node = planNodes_[at];
     const Cell& element = CellAt(node.cells[0]);
@@ -274,15 +294,10 @@ std::int32_t Interpreter::OtherInteger(std::size_t& at, int head) {
         case PlanNode::kVariable:
             ++at;
             return IntegerOf(head, element, AtomValue(element));
-        case PlanNode::kRule: {
-            // NestedRule's steps, without making a value cell of the integer.
-            const ScopedDepth depth(evalDepth_, kMaxEvalDepth);
-            if (depth.Exceeded()) FailTooDeep(element.location);
-            AbortCheck();
-            if (HeadHolds(node)) return RunPlanRule(at);
-            at += static_cast<std::size_t>(node.size);
-            return IntegerOf(head, element, Apply(element));
-        }
+        case PlanNode::kRule:
+            return NestedRule(
+                at, [](const IntegerRule&, std::int32_t result) { return result; },
+                [&](const Cell& value) { return IntegerOf(head, element, value); });
         default:
             ++at;
             return EvalElementInteger(CellAt(head).carText.view(), element);
@@ -307,25 +322,27 @@ std::int32_t Interpreter::RunPlanRule(std::size_t& at) {
 Cell Interpreter::PlanValue(std::size_t& at) {
     const PlanNode& node = planNodes_[at];
     if (node.kind != PlanNode::kRule) return EvalElement(CellAt(planNodes_[at++].cells[0]));
-    Cell value = NestedRule(at);
-    if (value.quotes > 0) --value.quotes;
-    return value;
+    return NestedRule(
+        at,
+        [](const IntegerRule& rule, std::int32_t result) { return IntegerRuleValue(rule, result); },
+        [](Cell value) {
+            if (value.quotes > 0) --value.quotes;
+            return value;
+        });
 }
 
-// A rule nested in the plan, at its turn: it takes the step its form would, then runs as
-// planned or, when its head finds something else now, is applied as written.
-Cell Interpreter::NestedRule(std::size_t& at) {
+// Whether if's test, at its turn, gives anything but nil; at moves past its nodes. A rule's
+// value is nil only when it is a test that fails.
+bool Interpreter::PlanTest(std::size_t& at) {
     const PlanNode& node = planNodes_[at];
-    const Cell& element = CellAt(node.cells[0]);
-    const ScopedDepth depth(evalDepth_, kMaxEvalDepth);
-    if (depth.Exceeded()) FailTooDeep(element.location);
-    AbortCheck();
-    if (!HeadHolds(node)) {
-        at += static_cast<std::size_t>(node.size);
-        return Apply(element);
-    }
-    const IntegerRule rule = node.rule;
-    return IntegerRuleValue(rule, RunPlanRule(at));
+    if (node.kind != PlanNode::kRule)
+        return EvalElement(CellAt(planNodes_[at++].cells[0])).carType != ctNil;
+    return NestedRule(
+        at,
+        [](const IntegerRule& rule, std::int32_t result) {
+            return rule.test == nullptr || result != 0;
+        },
+        [](const Cell& value) { return value.carType != ctNil; });
 }
 
 // The integer of an argument's value, or the report that it is none.

@@ -378,7 +378,9 @@ class Interpreter {
     Cell ElseOmitted(const Cell& thenBranch, LocationId location);
     std::int32_t RunPlanRule(std::size_t& at);
     Cell PlanValue(std::size_t& at);
-    Cell NestedRule(std::size_t& at);
+    bool PlanTest(std::size_t& at);
+    template <typename Planned, typename Written>
+    auto NestedRule(std::size_t& at, Planned planned, Written written);
     std::int32_t PlanInteger(std::size_t& at, int head);
     std::int32_t OtherInteger(std::size_t& at, int head);
     std::int32_t IntegerOf(int head, const Cell& element, const Cell& value) const;
