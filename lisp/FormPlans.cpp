@@ -204,13 +204,8 @@ Cell Interpreter::RunPlan(std::size_t first, const Cell& form) {
     const PlanNode& plan = planNodes_[first];
     std::size_t at = first;
     switch (plan.kind) {
-        case PlanNode::kSetq: {
-            const int variable = plan.cells[0];
-            const std::int32_t name = plan.value;
-            Cell value = PlanValue(++at);
-            AssignSetq(CellAt(variable), name, value, form.location);
-            return value;
-        }
+        case PlanNode::kSetq:
+            return RunSetq(first, form);
         case PlanNode::kIf: {
             const int thenBranch = plan.cells[1];
             const bool hasElse = plan.cells[2] != 0;
@@ -226,6 +221,18 @@ Cell Interpreter::RunPlan(std::size_t first, const Cell& form) {
             return IntegerRuleValue(rule, RunPlanRule(at));
         }
     }
+}
+
+// setq's plan: the value at its turn, then the assignment. Apart from RunPlan, so that the
+// value is made in place of the result.
+Cell Interpreter::RunSetq(std::size_t first, const Cell& form) {
+    const PlanNode& plan = planNodes_[first];
+    const int variable = plan.cells[0];
+    const std::int32_t name = plan.value;
+    std::size_t at = first + 1;
+    Cell value = PlanValue(at);
+    AssignSetq(CellAt(variable), name, value, form.location);
+    return value;
 }
 
 // The nodes of the element planned at `at`.

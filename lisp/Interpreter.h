@@ -375,6 +375,7 @@ class Interpreter {
     bool HeadHolds(const PlanNode& node) const;
     bool PlanHolds(const PlanNode& plan);
     Cell RunPlan(std::size_t first, const Cell& form);
+    Cell RunSetq(std::size_t first, const Cell& form);
     Cell ElseOmitted(const Cell& thenBranch, LocationId location);
     std::int32_t RunPlanRule(std::size_t& at);
     Cell PlanValue(std::size_t& at);
