@@ -179,25 +179,6 @@ void Interpreter::PlanArgument(int cell, bool integerNeeded) {
     planNodes_.push_back(leaf);
 }
 
-bool Interpreter::HeadHolds(const PlanNode& node) const {
-    const int index = FindByName(node.name, false);
-    return index == node.symbol &&
-           symbols_[static_cast<std::size_t>(index)].attribute == node.attribute;
-}
-
-// Whether the planned form's head still finds what it found when planned, and, for setq, the
-// check setq makes before it evaluates the value holds.
-bool Interpreter::PlanHolds(const PlanNode& plan) {
-    if (!HeadHolds(plan)) return false;
-    if (plan.kind == PlanNode::kCall) {
-        return symbols_[static_cast<std::size_t>(plan.symbol)].cdrInt == plan.count;
-    }
-    if (plan.kind != PlanNode::kSetq) return true;
-    const int index = FindByName(plan.variable, false);
-    return index != 0 &&
-           (symbols_[static_cast<std::size_t>(index)].attribute & (saPlain | saVariable)) != 0;
-}
-
 // The planned form's value. Its own evaluation step has been taken.
 Cell Interpreter::RunPlan(std::size_t first, const Cell& form) {
     const ScopedDepth running(plansRunning_, kMaxEvalDepth);

@@ -372,8 +372,24 @@ class Interpreter {
     std::size_t NodesOf(std::size_t at) const;
     bool PlanRule(const Cell& form, int cell, bool integerNeeded);
     void PlanArgument(int cell, bool integerNeeded);
-    bool HeadHolds(const PlanNode& node) const;
-    bool PlanHolds(const PlanNode& plan);
+    bool HeadHolds(const PlanNode& node) const {
+        const int index = FindByName(node.name, false);
+        return index == node.symbol &&
+               symbols_[static_cast<std::size_t>(index)].attribute == node.attribute;
+    }
+    // Whether the planned form's head still finds what it found when planned, and, for setq,
+    // the check setq makes before it evaluates the value holds. Inline: every planned form's
+    // evaluation asks it.
+    bool PlanHolds(const PlanNode& plan) {
+        if (!HeadHolds(plan)) return false;
+        if (plan.kind == PlanNode::kCall) {
+            return symbols_[static_cast<std::size_t>(plan.symbol)].cdrInt == plan.count;
+        }
+        if (plan.kind != PlanNode::kSetq) return true;
+        const int index = FindByName(plan.variable, false);
+        return index != 0 &&
+               (symbols_[static_cast<std::size_t>(index)].attribute & (saPlain | saVariable)) != 0;
+    }
     Cell RunPlan(std::size_t first, const Cell& form);
     Cell RunSetq(std::size_t first, const Cell& form);
     Cell ElseOmitted(const Cell& thenBranch, LocationId location);
