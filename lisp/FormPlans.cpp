@@ -288,7 +288,7 @@ std::int32_t Interpreter::OtherInteger(std::size_t& at, int head) {
                 [&](const Cell& value) { return IntegerOf(head, element, value); });
         default:
             ++at;
-            return EvalElementInteger(CellAt(head).carText.view(), element);
+            return IntegerOf(head, element, EvalElement(element));
     }
 }
 
