@@ -81,12 +81,19 @@ bool Interpreter::PlanSpecialForm(const Cell& form) {
     node.name = names_.FoldedIndexOf(name);
     node.symbol = index;
     node.attribute = saSpecialForm;
+    const std::size_t at = planNodes_.size();
     planNodes_.push_back(node);
     plannedHigh_ =
         std::max({plannedHigh_, form.carInt, node.cells[0], node.cells[1], node.cells[2]});
-    for (std::size_t i = node.kind == PlanNode::kSetq ? 1 : 0; i < node.cells.size(); ++i) {
-        if (node.cells[i] != 0) PlanArgument(node.cells[i], false);
+    if (node.kind == PlanNode::kSetq) {
+        PlanArgument(node.cells[1], false);
+        return true;
     }
+    PlanArgument(node.cells[0], false);
+    planNodes_[at].count = static_cast<std::int32_t>(planNodes_.size() - at);
+    PlanArgument(node.cells[1], false);
+    planNodes_[at].size = static_cast<std::int32_t>(planNodes_.size() - at);
+    if (node.cells[2] != 0) PlanArgument(node.cells[2], false);
     return true;
 }
 
@@ -190,10 +197,11 @@ Cell Interpreter::RunPlan(std::size_t first, const Cell& form) {
         case PlanNode::kIf: {
             const int thenBranch = plan.cells[1];
             const bool hasElse = plan.cells[2] != 0;
-            const std::size_t thenAt = first + 1 + NodesOf(first + 1);
+            const std::size_t thenAt = first + static_cast<std::size_t>(plan.count);
+            const std::size_t elseAt = first + static_cast<std::size_t>(plan.size);
             if (PlanTest(++at)) return PlanValue(at = thenAt);
             if (!hasElse) return ElseOmitted(CellAt(thenBranch), form.location);
-            return PlanValue(at = thenAt + NodesOf(thenAt));
+            return PlanValue(at = elseAt);
         }
         case PlanNode::kCall:
             return RunUserFunction(plan.symbol, plan.count, nullptr, &++at);
@@ -214,12 +222,6 @@ Cell Interpreter::RunSetq(std::size_t first, const Cell& form) {
     Cell value = PlanValue(at);
     AssignSetq(CellAt(variable), name, value, form.location);
     return value;
-}
-
-// The nodes of the element planned at `at`.
-std::size_t Interpreter::NodesOf(std::size_t at) const {
-    const PlanNode& node = planNodes_[at];
-    return node.kind == PlanNode::kRule ? static_cast<std::size_t>(node.size) : 1;
 }
 
 // What if gives for a false test without an else branch: the evaluation of what follows the

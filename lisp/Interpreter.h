@@ -369,7 +369,6 @@ class Interpreter {
     bool ArgumentCells(const Cell& form, int min, int max, std::array<int, 3>& cells);
     bool PlanSpecialForm(const Cell& form);
     bool PlanCall(const Cell& form);
-    std::size_t NodesOf(std::size_t at) const;
     bool PlanRule(const Cell& form, int cell, bool integerNeeded);
     void PlanArgument(int cell, bool integerNeeded);
     bool HeadHolds(const PlanNode& node) const {
