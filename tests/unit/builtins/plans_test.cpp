@@ -29,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"(if (< i 1) 5 6)", "6"}, ScriptCase{"(if (> i 5) 5)", "nil"},
         ScriptCase{"(if i 'a 'b)", "a"}, ScriptCase{"(if t ''x)", "x"},
         ScriptCase{"(if (< 5 i \"not evaluated\") 5 6)", "6"}, ScriptCase{"(IF nil 5 6)", "t"},
-        ScriptCase{"(if nil 1 . 2)", "2"}, ScriptCase{"(if (- i 2) 5 6)", "5"}));
+        ScriptCase{"(if nil 1 . 2)", "2"}, ScriptCase{"(if (- i 2) 5 6)", "5"},
+        ScriptCase{"(if (< i 5) (+ i 1) (- i))", "3"}));
 
 // A setq of a value planned alike; the setq's own value and the variable are printed.
 using RepeatedSetqTest = ScriptTest;
