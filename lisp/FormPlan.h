@@ -41,8 +41,9 @@ struct PlanNode {
     std::int32_t variable = 0;  // kSetq: the variable's folded name index
     LocationId location = 0;    // kLiteral, kVariable: where it is written
     std::int32_t head = 0;      // kRule: the head's cell (its name as written names the routine)
-    std::int32_t count = 0;     // kRule: its arguments
-    std::int32_t size = 0;      // kRule: its node and its arguments' nodes
+    // kIf: count and size are how far on from its node the then and the else branch's start.
+    std::int32_t count = 0;  // kRule: its arguments
+    std::int32_t size = 0;   // kRule: its node and its arguments' nodes
     // The cells of elements as written. kRule (0 for the planned form itself), kLiteral,
     // kVariable, kElement: itself; kSetq: the variable and the value; kIf: the test and the
     // branches (0: no else branch).

@@ -81,12 +81,19 @@ bool Interpreter::PlanSpecialForm(const Cell& form) {
     node.name = names_.FoldedIndexOf(name);
     node.symbol = index;
     node.attribute = saSpecialForm;
+    const std::size_t at = planNodes_.size();
     planNodes_.push_back(node);
     plannedHigh_ =
         std::max({plannedHigh_, form.carInt, node.cells[0], node.cells[1], node.cells[2]});
-    for (std::size_t i = node.kind == PlanNode::kSetq ? 1 : 0; i < node.cells.size(); ++i) {
-        if (node.cells[i] != 0) PlanArgument(node.cells[i], false);
+    if (node.kind == PlanNode::kSetq) {
+        PlanArgument(node.cells[1], false);
+        return true;
     }
+    PlanArgument(node.cells[0], false);
+    planNodes_[at].count = static_cast<std::int32_t>(planNodes_.size() - at);
+    PlanArgument(node.cells[1], false);
+    planNodes_[at].size = static_cast<std::int32_t>(planNodes_.size() - at);
+    if (node.cells[2] != 0) PlanArgument(node.cells[2], false);
     return true;
 }
 
@@ -179,45 +186,22 @@ void Interpreter::PlanArgument(int cell, bool integerNeeded) {
     planNodes_.push_back(leaf);
 }
 
-bool Interpreter::HeadHolds(const PlanNode& node) const {
-    const int index = FindByName(node.name, false);
-    return index == node.symbol &&
-           symbols_[static_cast<std::size_t>(index)].attribute == node.attribute;
-}
-
-// Whether the planned form's head still finds what it found when planned, and, for setq, the
-// check setq makes before it evaluates the value holds.
-bool Interpreter::PlanHolds(const PlanNode& plan) {
-    if (!HeadHolds(plan)) return false;
-    if (plan.kind == PlanNode::kCall) {
-        return symbols_[static_cast<std::size_t>(plan.symbol)].cdrInt == plan.count;
-    }
-    if (plan.kind != PlanNode::kSetq) return true;
-    const int index = FindByName(plan.variable, false);
-    return index != 0 &&
-           (symbols_[static_cast<std::size_t>(index)].attribute & (saPlain | saVariable)) != 0;
-}
-
 // The planned form's value. Its own evaluation step has been taken.
 Cell Interpreter::RunPlan(std::size_t first, const Cell& form) {
     const ScopedDepth running(plansRunning_, kMaxEvalDepth);
     const PlanNode& plan = planNodes_[first];
     std::size_t at = first;
     switch (plan.kind) {
-        case PlanNode::kSetq: {
-            const int variable = plan.cells[0];
-            const std::int32_t name = plan.value;
-            Cell value = PlanValue(++at);
-            AssignSetq(CellAt(variable), name, value, form.location);
-            return value;
-        }
+        case PlanNode::kSetq:
+            return RunSetq(first, form);
         case PlanNode::kIf: {
             const int thenBranch = plan.cells[1];
             const bool hasElse = plan.cells[2] != 0;
-            const std::size_t thenAt = first + 1 + NodesOf(first + 1);
-            if (PlanValue(++at).carType != ctNil) return PlanValue(at = thenAt);
+            const std::size_t thenAt = first + static_cast<std::size_t>(plan.count);
+            const std::size_t elseAt = first + static_cast<std::size_t>(plan.size);
+            if (PlanTest(++at)) return PlanValue(at = thenAt);
             if (!hasElse) return ElseOmitted(CellAt(thenBranch), form.location);
-            return PlanValue(at = thenAt + NodesOf(thenAt));
+            return PlanValue(at = elseAt);
         }
         case PlanNode::kCall:
             return RunUserFunction(plan.symbol, plan.count, nullptr, &++at);
@@ -228,10 +212,16 @@ Cell Interpreter::RunPlan(std::size_t first, const Cell& form) {
     }
 }
 
-// The nodes of the element planned at `at`.
-std::size_t Interpreter::NodesOf(std::size_t at) const {
-    const PlanNode& node = planNodes_[at];
-    return node.kind == PlanNode::kRule ? static_cast<std::size_t>(node.size) : 1;
+// setq's plan: the value at its turn, then the assignment. Apart from RunPlan, so that the
+// value is made in place of the result.
+Cell Interpreter::RunSetq(std::size_t first, const Cell& form) {
+    const PlanNode& plan = planNodes_[first];
+    const int variable = plan.cells[0];
+    const std::int32_t name = plan.value;
+    std::size_t at = first + 1;
+    Cell value = PlanValue(at);
+    AssignSetq(CellAt(variable), name, value, form.location);
+    return value;
 }
 
 // What if gives for a false test without an else branch: the evaluation of what follows the
@@ -244,6 +234,26 @@ Cell Interpreter::ElseOmitted(const Cell& thenBranch, LocationId location) {
     if (cursor.carType != ctNil) return EvalNextArg(cursor);
     AtomStep(location);
     return cursor;
+}
+
+// A rule nested in the plan, at its turn: it takes the step its form would, then runs as
+// planned, giving planned(rule, result), or, when its head finds something else now, is applied
+// as written, giving written(value); at moves past its nodes. Inlined into each use, so that no
+// value cell is made where an integer or a truth is all that is wanted.
+template <typename Planned, typename Written>
+[[gnu::always_inline]] inline auto Interpreter::NestedRule(std::size_t& at, Planned planned,
+                                                           Written written) {
+    const PlanNode& node = planNodes_[at];
+    const Cell& element = CellAt(node.cells[0]);
+    const ScopedDepth depth(evalDepth_, kMaxEvalDepth);
+    if (depth.Exceeded()) FailTooDeep(element.location);
+    AbortCheck();
+    if (!HeadHolds(node)) {
+        at += static_cast<std::size_t>(node.size);
+        return written(Apply(element));
+    }
+    const IntegerRule rule = node.rule;
+    return planned(rule, RunPlanRule(at));
 }
 
 // An integer argument of the rule whose head is in the given cell, at its turn; at moves past
@@ -268,8 +278,8 @@ Cell Interpreter::ElseOmitted(const Cell& thenBranch, LocationId location) {
     return symbol.carInt;
 }
 
-// PlanInteger's other arguments: a nested rule, run as NestedRule runs it; a variable not
-// holding an integer, whose step is taken; anything else, evaluated as written.
+// PlanInteger's other arguments: a nested rule; a variable not holding an integer, whose step is
+// taken; anything else, evaluated as written.
 std::int32_t Interpreter::OtherInteger(std::size_t& at, int head) {
     const PlanNode& node = planNodes_[at];
     const Cell& element = CellAt(node.cells[0]);
@@ -277,18 +287,13 @@ std::int32_t Interpreter::OtherInteger(std::size_t& at, int head) {
         case PlanNode::kVariable:
             ++at;
             return IntegerOf(head, element, AtomValue(element));
-        case PlanNode::kRule: {
-            // NestedRule's steps, without making a value cell of the integer.
-            const ScopedDepth depth(evalDepth_, kMaxEvalDepth);
-            if (depth.Exceeded()) FailTooDeep(element.location);
-            AbortCheck();
-            if (HeadHolds(node)) return RunPlanRule(at);
-            at += static_cast<std::size_t>(node.size);
-            return IntegerOf(head, element, Apply(element));
-        }
+        case PlanNode::kRule:
+            return NestedRule(
+                at, [](const IntegerRule&, std::int32_t result) { return result; },
+                [&](const Cell& value) { return IntegerOf(head, element, value); });
         default:
             ++at;
-            return EvalElementInteger(CellAt(head).carText.view(), element);
+            return IntegerOf(head, element, EvalElement(element));
     }
 }
 
@@ -310,25 +315,27 @@ std::int32_t Interpreter::RunPlanRule(std::size_t& at) {
 Cell Interpreter::PlanValue(std::size_t& at) {
     const PlanNode& node = planNodes_[at];
     if (node.kind != PlanNode::kRule) return EvalElement(CellAt(planNodes_[at++].cells[0]));
-    Cell value = NestedRule(at);
-    if (value.quotes > 0) --value.quotes;
-    return value;
+    return NestedRule(
+        at,
+        [](const IntegerRule& rule, std::int32_t result) { return IntegerRuleValue(rule, result); },
+        [](Cell value) {
+            if (value.quotes > 0) --value.quotes;
+            return value;
+        });
 }
 
-// A rule nested in the plan, at its turn: it takes the step its form would, then runs as
-// planned or, when its head finds something else now, is applied as written.
-Cell Interpreter::NestedRule(std::size_t& at) {
+// Whether if's test, at its turn, gives anything but nil; at moves past its nodes. A rule's
+// value is nil only when it is a test that fails.
+bool Interpreter::PlanTest(std::size_t& at) {
     const PlanNode& node = planNodes_[at];
-    const Cell& element = CellAt(node.cells[0]);
-    const ScopedDepth depth(evalDepth_, kMaxEvalDepth);
-    if (depth.Exceeded()) FailTooDeep(element.location);
-    AbortCheck();
-    if (!HeadHolds(node)) {
-        at += static_cast<std::size_t>(node.size);
-        return Apply(element);
-    }
-    const IntegerRule rule = node.rule;
-    return IntegerRuleValue(rule, RunPlanRule(at));
+    if (node.kind != PlanNode::kRule)
+        return EvalElement(CellAt(planNodes_[at++].cells[0])).carType != ctNil;
+    return NestedRule(
+        at,
+        [](const IntegerRule& rule, std::int32_t result) {
+            return rule.test == nullptr || result != 0;
+        },
+        [](const Cell& value) { return value.carType != ctNil; });
 }
 
 // The integer of an argument's value, or the report that it is none.

@@ -14,17 +14,16 @@ namespace lisp {
 template <typename Next>
 std::int32_t RunIntegerRule(const IntegerRule& rule, int count, Next next) {
     std::int32_t value = next();
+    if (rule.test == nullptr) {
+        for (int i = 1; i < count; ++i) value = rule.combine(value, next());
+        return value;
+    }
     for (int i = 1; i < count; ++i) {
         const std::int32_t following = next();
-        if (rule.test == nullptr) {
-            value = rule.combine(value, following);
-        } else if (!rule.test(value, following)) {
-            return 0;
-        } else {
-            value = following;
-        }
+        if (!rule.test(value, following)) return 0;
+        value = following;
     }
-    return rule.test == nullptr ? value : 1;
+    return 1;
 }
 
 // The value RunIntegerRule's result stands for: the integer, or t or nil.

@@ -369,16 +369,34 @@ class Interpreter {
     bool ArgumentCells(const Cell& form, int min, int max, std::array<int, 3>& cells);
     bool PlanSpecialForm(const Cell& form);
     bool PlanCall(const Cell& form);
-    std::size_t NodesOf(std::size_t at) const;
     bool PlanRule(const Cell& form, int cell, bool integerNeeded);
     void PlanArgument(int cell, bool integerNeeded);
-    bool HeadHolds(const PlanNode& node) const;
-    bool PlanHolds(const PlanNode& plan);
+    bool HeadHolds(const PlanNode& node) const {
+        const int index = FindByName(node.name, false);
+        return index == node.symbol &&
+               symbols_[static_cast<std::size_t>(index)].attribute == node.attribute;
+    }
+    // Whether the planned form's head still finds what it found when planned, and, for setq,
+    // the check setq makes before it evaluates the value holds. Inline: every planned form's
+    // evaluation asks it.
+    bool PlanHolds(const PlanNode& plan) {
+        if (!HeadHolds(plan)) return false;
+        if (plan.kind == PlanNode::kCall) {
+            return symbols_[static_cast<std::size_t>(plan.symbol)].cdrInt == plan.count;
+        }
+        if (plan.kind != PlanNode::kSetq) return true;
+        const int index = FindByName(plan.variable, false);
+        return index != 0 &&
+               (symbols_[static_cast<std::size_t>(index)].attribute & (saPlain | saVariable)) != 0;
+    }
     Cell RunPlan(std::size_t first, const Cell& form);
+    Cell RunSetq(std::size_t first, const Cell& form);
     Cell ElseOmitted(const Cell& thenBranch, LocationId location);
     std::int32_t RunPlanRule(std::size_t& at);
     Cell PlanValue(std::size_t& at);
-    Cell NestedRule(std::size_t& at);
+    bool PlanTest(std::size_t& at);
+    template <typename Planned, typename Written>
+    auto NestedRule(std::size_t& at, Planned planned, Written written);
     std::int32_t PlanInteger(std::size_t& at, int head);
     std::int32_t OtherInteger(std::size_t& at, int head);
     std::int32_t IntegerOf(int head, const Cell& element, const Cell& value) const;

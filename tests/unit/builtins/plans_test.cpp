@@ -29,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"(if (< i 1) 5 6)", "6"}, ScriptCase{"(if (> i 5) 5)", "nil"},
         ScriptCase{"(if i 'a 'b)", "a"}, ScriptCase{"(if t ''x)", "x"},
         ScriptCase{"(if (< 5 i \"not evaluated\") 5 6)", "6"}, ScriptCase{"(IF nil 5 6)", "t"},
-        ScriptCase{"(if nil 1 . 2)", "2"}));
+        ScriptCase{"(if nil 1 . 2)", "2"}, ScriptCase{"(if (- i 2) 5 6)", "5"},
+        ScriptCase{"(if (< i 5) (+ i 1) (- i))", "3"}));
 
 // A setq of a value planned alike; the setq's own value and the variable are printed.
 using RepeatedSetqTest = ScriptTest;
@@ -75,6 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "line  1：シンボル属性が関数ではありません：setq"},
         ScriptCase{"(defun f () (if t 1 2)) (f) (let ((if 5)) (f))",
                    "line  1：シンボル属性が関数ではありません：if"},
+        ScriptCase{"(defun f () (if (< 1 2) 1 2)) (f) (let ((< 5)) (f))",
+                   "line  1：シンボル属性が関数ではありません：<"},
         // A call finds the function's definition and parameters at its turn; its arguments
         // are evaluated where the call is made.
         ScriptCase{"(defun g (x y) (list x y)) (defun h (x) (g (+ x 1) x)) (list (h 1) (h 2))",
