@@ -68,19 +68,15 @@ inline int JLength(const std::string& text) {
 // What a caller may know of a text: that each of its characters is one byte, with no NUL before
 // its end. Character positions are then byte positions, and no characters need counting.
 enum class JTextKind { kAny, kSingleBytes };
-// JCopy's bytes, in place within text.
-std::string_view JCopyView(const char* text, int start, int count,
+// JCopy's bytes, in place within text. A kAny text ends at its first NUL, if it has one.
+std::string_view JCopyView(std::string_view text, int start, int count,
                            JTextKind kind = JTextKind::kAny);
-inline std::string JCopy(const char* text, int start, int count) {
+inline std::string JCopy(std::string_view text, int start, int count) {
     return std::string(JCopyView(text, start, count));
 }
-inline std::string JCopy(const std::string& text, int start, int count) {
-    return JCopy(text.c_str(), start, count);
-}
-int JPos(const char* needle, const char* text, JTextKind kind = JTextKind::kAny);
-inline int JPos(const std::string& needle, const std::string& text) {
-    return JPos(needle.c_str(), text.c_str());
-}
+// The character position (from 1) where needle begins in text; 0 when it is not there. Both end
+// at their first NUL, if they have one (a kSingleBytes text has none).
+int JPos(std::string_view needle, std::string_view text, JTextKind kind = JTextKind::kAny);
 std::string JTrim(const std::string& text);
 std::string JTrimLeft(const std::string& text);
 std::string JTrimRight(const std::string& text);

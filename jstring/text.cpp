@@ -34,6 +34,11 @@ int StepChars(const char*& pos, const char* end, int n) {
     return walked;
 }
 
+// The bytes before the first NUL.
+std::string_view UpToNul(std::string_view text) {
+    return text.substr(0, text.find('\0'));
+}
+
 std::string Spaces(int n) {
     return std::string(static_cast<size_t>(n > 0 ? n : 0), ' ');
 }
@@ -59,18 +64,17 @@ int JLength(const char* text) {
     return JCountBytes(text, 0).chars;
 }
 
-std::string_view JCopyView(const char* text, int start, int count, JTextKind kind) {
-    if (*text == '\0' || start < 0 || count <= 0) return {};
+std::string_view JCopyView(std::string_view whole, int start, int count, JTextKind kind) {
+    const std::string_view text = kind == JTextKind::kSingleBytes ? whole : UpToNul(whole);
+    if (text.empty() || start < 0 || count <= 0) return {};
     const int skip = (start == 0 ? 1 : start) - 1;
-    const std::size_t size = std::strlen(text);
     if (kind == JTextKind::kSingleBytes) {
         const auto from = static_cast<std::size_t>(skip);
-        if (from >= size) return {};
-        return std::string_view(text + from,
-                                std::min(static_cast<std::size_t>(count), size - from));
+        if (from >= text.size()) return {};
+        return text.substr(from, static_cast<std::size_t>(count));
     }
-    const char* const end = text + size;
-    const char* pos = text;
+    const char* const end = text.data() + text.size();
+    const char* pos = text.data();
     if (StepChars(pos, end, skip) < skip || pos >= end) return {};
     const char* const from = pos;
     StepChars(pos, end, count);
@@ -79,20 +83,20 @@ std::string_view JCopyView(const char* text, int start, int count, JTextKind kin
 
 // The bytes are searched for at once; a match counts where it begins a character, which the
 // walk from the last character found tells.
-int JPos(const char* needle, const char* text, JTextKind kind) {
-    if (*text == '\0' || *needle == '\0') return 0;
-    const std::string_view bytes(text);
-    const std::string_view wanted(needle);
-    const char* pos = text;
+int JPos(std::string_view needle, std::string_view text, JTextKind kind) {
+    const std::string_view bytes = kind == JTextKind::kSingleBytes ? text : UpToNul(text);
+    const std::string_view wanted = UpToNul(needle);
+    if (bytes.empty() || wanted.empty()) return 0;
+    const char* pos = bytes.data();
     int number = 1;
     for (std::size_t from = 0;;) {
         const std::size_t found = bytes.find(wanted, from);
         if (found == std::string_view::npos) return 0;
         if (kind == JTextKind::kSingleBytes) return static_cast<int>(found) + 1;
-        const char* const match = text + found;
+        const char* const match = bytes.data() + found;
         number += StepChars(pos, match, std::numeric_limits<int>::max());
         if (pos == match) return number;
-        from = static_cast<std::size_t>(pos - text);  // the match began inside a character
+        from = static_cast<std::size_t>(pos - bytes.data());  // the match began inside a character
     }
 }
 

@@ -64,7 +64,7 @@ Cell TextPart(const Text& text, std::int32_t start, std::int64_t count) {
     const auto limit = static_cast<std::int64_t>(std::numeric_limits<int>::max());
     const auto kind = text.CharsAreBytes() ? jstr::JTextKind::kSingleBytes : jstr::JTextKind::kAny;
     return MakeString(text.Part(
-        jstr::JCopyView(text.c_str(), start + 1, static_cast<int>(std::min(count, limit)), kind)));
+        jstr::JCopyView(text.view(), start + 1, static_cast<int>(std::min(count, limit)), kind)));
 }
 
 // A new list of count elements from position start on; nil elements past the list's end.

@@ -39,7 +39,7 @@ void MapText(BuiltinCall& call) {
 void StringMatch(BuiltinCall& call) {
     const Text& text = call.values[1].carText;
     const auto kind = text.CharsAreBytes() ? jstr::JTextKind::kSingleBytes : jstr::JTextKind::kAny;
-    const int position = jstr::JPos(call.values[0].carText.c_str(), text.c_str(), kind);
+    const int position = jstr::JPos(call.values[0].carText.view(), text.view(), kind);
     call.result = position == 0 ? MakeNil() : MakeInteger(position - 1);
 }
 

@@ -67,7 +67,7 @@ TEST(JCopy, TakesCharactersFromAStartPosition) {
         EXPECT_EQ(JCopy(c.text, c.start, c.count), c.expected)
             << c.text << " from " << c.start << " for " << c.count;
         if (JLength(c.text) == static_cast<int>(c.text.size())) {  // known to be single bytes
-            EXPECT_EQ(JCopyView(c.text.c_str(), c.start, c.count, JTextKind::kSingleBytes),
+            EXPECT_EQ(JCopyView(c.text, c.start, c.count, JTextKind::kSingleBytes),
                       c.expected)
                 << c.text << " from " << c.start << " for " << c.count;
         }
@@ -94,6 +94,7 @@ TEST(JPos, FindsOnlyAtCharacterBoundaries) {
         {"ab", "aab", 2},
         {"ｲ", "ｱｲ", 2},
         {"c", Bytes("ab\0c"), 0},
+        {Bytes("c\0x"), "abc", 3},  // the needle too ends at its NUL
         // Long texts: eight single-byte characters without the first byte are passed at once.
         {"j", "abcdefghijklmnop", 10},
         {"ab", "xxxxxxxxxxab", 11},
@@ -107,7 +108,7 @@ TEST(JPos, FindsOnlyAtCharacterBoundaries) {
     for (const Case& c : cases) {
         EXPECT_EQ(JPos(c.needle, c.text), c.position) << c.needle;
         if (JLength(c.text) == static_cast<int>(c.text.size())) {  // known to be single bytes
-            EXPECT_EQ(JPos(c.needle.c_str(), c.text.c_str(), JTextKind::kSingleBytes), c.position)
+            EXPECT_EQ(JPos(c.needle, c.text, JTextKind::kSingleBytes), c.position)
                 << c.needle << " in " << c.text;
         }
     }
