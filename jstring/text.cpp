@@ -1,5 +1,4 @@
 // Measuring, cutting, searching, padding and case conversion of texts by characters.
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <limits>

@@ -67,8 +67,7 @@ TEST(JCopy, TakesCharactersFromAStartPosition) {
         EXPECT_EQ(JCopy(c.text, c.start, c.count), c.expected)
             << c.text << " from " << c.start << " for " << c.count;
         if (JLength(c.text) == static_cast<int>(c.text.size())) {  // known to be single bytes
-            EXPECT_EQ(JCopyView(c.text, c.start, c.count, JTextKind::kSingleBytes),
-                      c.expected)
+            EXPECT_EQ(JCopyView(c.text, c.start, c.count, JTextKind::kSingleBytes), c.expected)
                 << c.text << " from " << c.start << " for " << c.count;
         }
     }
