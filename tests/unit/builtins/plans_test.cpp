@@ -30,7 +30,9 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"(if i 'a 'b)", "a"}, ScriptCase{"(if t ''x)", "x"},
         ScriptCase{"(if (< 5 i \"not evaluated\") 5 6)", "6"}, ScriptCase{"(IF nil 5 6)", "t"},
         ScriptCase{"(if nil 1 . 2)", "2"}, ScriptCase{"(if (- i 2) 5 6)", "5"},
-        ScriptCase{"(if (< i 5) (+ i 1) (- i))", "3"}));
+        ScriptCase{"(if (< i 5) (+ i 1) (- i))", "3"},
+        // A fold as if's test is evaluated whole, its side effects included.
+        ScriptCase{"(if (+ (setq q i) 1) q)", "2"}));
 
 // A setq of a value planned alike; the setq's own value and the variable are printed.
 using RepeatedSetqTest = ScriptTest;
