@@ -1,5 +1,6 @@
-// Form plans: what the interpreter learns of a form the first time it evaluates it, so that
-// evaluating it again walks no argument lists and looks up no built-in rows. Planned are
+// Form plans: what the interpreter learns of a form the second time it evaluates it, so that
+// evaluating it again walks no argument lists and looks up no built-in rows. (Most forms of a
+// start-up script are evaluated once: planning those would cost more than it saves.) Planned are
 // `setq`, `if`, calls of user functions and nests of integer rules (Builtins.h); an element
 // that is none of these is evaluated as written when its turn comes. Internal to the
 // interpreter.
@@ -52,8 +53,9 @@ struct PlanNode {
 };
 
 struct PlanSlot {
-    std::uint32_t epoch = 0;  // the plans' epoch it was made in; 0: not looked at yet
+    std::uint32_t epoch = 0;  // the plans' epoch it was made in; 0: not made yet
     std::int32_t first = -1;  // its first node; -1: the form has no plan
+    std::uint32_t seen = 0;   // the plans' epoch the form was first evaluated in
 };
 
 }  // namespace lisp

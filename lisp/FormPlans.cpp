@@ -25,6 +25,17 @@ void Interpreter::ForgetPlans() {
     }
 }
 
+// PlanOf of a form without a plan made in this epoch: none the first time it is evaluated, the
+// plan made the second time.
+std::int32_t Interpreter::PlanOnSecondSight(const Cell& form, PlanSlot& slot) {
+    if (slot.seen != planEpoch_) {
+        slot.seen = planEpoch_;
+        return -1;
+    }
+    MakePlan(form, slot);
+    return slot.first;
+}
+
 void Interpreter::MakePlan(const Cell& form, PlanSlot& slot) {
     slot = PlanSlot();
     slot.epoch = planEpoch_;

@@ -357,13 +357,14 @@ class Interpreter {
     [[noreturn, gnu::cold]] void FailArgCount(std::string_view name, const Cell& cursor) const;
 
     // form plans (FormPlans.cpp)
-    // The first node of the form's plan; -1 when it has none.
+    // The first node of the form's plan; -1 when it has none (or none yet).
     std::int32_t PlanOf(const Cell& form) {
         if (form.carInt < 1 || form.carInt > kCellCount) return -1;
         PlanSlot& slot = plans_[static_cast<std::size_t>(form.carInt)];
-        if (slot.epoch != planEpoch_) MakePlan(form, slot);
+        if (slot.epoch != planEpoch_) return PlanOnSecondSight(form, slot);
         return slot.first;
     }
+    std::int32_t PlanOnSecondSight(const Cell& form, PlanSlot& slot);
     void MakePlan(const Cell& form, PlanSlot& slot);
     int PlannedHead(const Cell& form);
     bool ArgumentCells(const Cell& form, int min, int max, std::array<int, 3>& cells);

@@ -2,7 +2,8 @@
 # Configures (once) and builds one of the trees into build/<tree>.
 #   native  - Linux release build: vesk and the portable libraries, link-time optimised and
 #             profile-guided (GCC): the first build also builds an instrumented vesk and
-#             trains it on bench/train*.lisp
+#             trains it on bench/train*.lisp. Linked statically: a script's whole run is a
+#             few milliseconds, and loading and relocating shared libraries took a fifth of it
 #   asan    - Linux build with AddressSanitizer + UBSan, warnings as errors: the unit tests
 #   windows - mingw-w64 cross build of the Windows programs and the end-to-end tests
 set -euo pipefail
@@ -12,7 +13,7 @@ dir="$root/build/$tree"
 
 case "$tree" in
   native)  args=(-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-                 -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON) ;;
+                 -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON -DCMAKE_EXE_LINKER_FLAGS=-static) ;;
   asan)    args=(-DCMAKE_BUILD_TYPE=Debug -DTOLVEX_SANITIZE=ON -DTOLVEX_WERROR=ON) ;;
   windows) args=(-DCMAKE_BUILD_TYPE=Release -DTOLVEX_WERROR=ON
                  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake") ;;

@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Values, RepeatedSetqTest,
                                            // Written in capitals, setq does nothing.
                                            ScriptCase{"(SETQ r 5)", "(t 0 )"}));
 
-// The later evaluations meet what the first did not.
+// The later evaluations meet what the first did not. A form is planned the second time it is
+// evaluated, so each change comes after that.
 using ChangedArithmeticTest = ScriptTest;
 TEST_P(ChangedArithmeticTest, ReportsAsWritten) {
     Check();
@@ -61,41 +62,42 @@ TEST_P(ChangedArithmeticTest, ReportsAsWritten) {
 INSTANTIATE_TEST_SUITE_P(
     Changes, ChangedArithmeticTest,
     ::testing::Values(
-        ScriptCase{"(setq v 1) (dotimes (i 2) (+ 1 v) (setq v \"a\"))",
+        ScriptCase{"(setq v 1) (dotimes (i 3) (+ 1 v) (if (> i 0) (setq v \"a\")))",
                    "line  1：( + ) 引数の属性が不正です：v"},
-        ScriptCase{"(setq v 1) (dotimes (i 2) (+ 1 (* 2 v)) (setq v nil))",
+        ScriptCase{"(setq v 1) (dotimes (i 3) (+ 1 (* 2 v)) (if (> i 0) (setq v nil)))",
                    "line  1：( * ) 引数の属性が不正です：v"},
-        ScriptCase{"(setq d 1) (dotimes (i 2) (/ 6 d) (setq d 0))", "0 による除算"},
-        ScriptCase{"(defun f () (+ 1 2)) (f) (let ((+ 5)) (f))",
+        ScriptCase{"(setq d 1) (dotimes (i 3) (/ 6 d) (if (> i 0) (setq d 0)))", "0 による除算"},
+        ScriptCase{"(defun f () (+ 1 2)) (f) (f) (let ((+ 5)) (f))",
                    "line  1：シンボル属性が関数ではありません：+"},
-        ScriptCase{"(defun f () (mod 7 w)) (let ((w 2)) (f)) (f)",
+        ScriptCase{"(defun f () (mod 7 w)) (let ((w 2)) (f) (f)) (f)",
                    "line  1：( - ) シンボルの属性が不正です：w"},
-        ScriptCase{"(defun f (x) (- x 1)) (f 1) (f '(1))",
+        ScriptCase{"(defun f (x) (- x 1)) (f 1) (f 1) (f '(1))",
                    "line  1：( - ) 引数の属性が不正です：x"},
-        ScriptCase{"(defun f () (setq g 1)) (f) (defun g () 2) (f)",
+        ScriptCase{"(defun f () (setq g 1)) (f) (f) (defun g () 2) (f)",
                    "line  1：( setq ) シンボルの属性が不正です：g"},
-        ScriptCase{"(defun f () (setq a 1)) (f) (let ((setq 5)) (f))",
+        ScriptCase{"(defun f () (setq a 1)) (f) (f) (let ((setq 5)) (f))",
                    "line  1：シンボル属性が関数ではありません：setq"},
-        ScriptCase{"(defun f () (if t 1 2)) (f) (let ((if 5)) (f))",
+        ScriptCase{"(defun f () (if t 1 2)) (f) (f) (let ((if 5)) (f))",
                    "line  1：シンボル属性が関数ではありません：if"},
-        ScriptCase{"(defun f () (if (< 1 2) 1 2)) (f) (let ((< 5)) (f))",
+        ScriptCase{"(defun f () (if (< 1 2) 1 2)) (f) (f) (let ((< 5)) (f))",
                    "line  1：シンボル属性が関数ではありません：<"},
         // A call finds the function's definition and parameters at its turn; its arguments
         // are evaluated where the call is made.
-        ScriptCase{"(defun g (x y) (list x y)) (defun h (x) (g (+ x 1) x)) (list (h 1) (h 2))",
-                   "((2 1 )  (3 2 )  )"},
-        ScriptCase{"(defun g (x) x) (defun h () (g 1)) (h) (defun g (x y) y) (h)",
+        ScriptCase{
+            "(defun g (x y) (list x y)) (defun h (x) (g (+ x 1) x)) (list (h 1) (h 2) (h 3))",
+            "((2 1 )  (3 2 )  (4 3 )  )"},
+        ScriptCase{"(defun g (x) x) (defun h () (g 1)) (h) (h) (defun g (x y) y) (h)",
                    "line  1：( g ) 引数の個数が不正です"},
-        ScriptCase{"(defun g (x) x) (defun h () (g 1)) (h) (let ((g 5)) (h))",
+        ScriptCase{"(defun g (x) x) (defun h () (g 1)) (h) (h) (let ((g 5)) (h))",
                    "line  1：シンボル属性が関数ではありません：g"},
         // A rule inside a nest finds its head at its own turn.
-        ScriptCase{"(defun f () (+ 1 (* 2 3))) (f) (let ((* 5)) (f))",
+        ScriptCase{"(defun f () (+ 1 (* 2 3))) (f) (f) (let ((* 5)) (f))",
                    "line  1：シンボル属性が関数ではありません：*"},
         // A variable is read at its turn, after the arguments before it have changed it.
-        ScriptCase{"(setq v 1) (dotimes (i 2) (+ (progn (setq v \"a\") 1) v))",
+        ScriptCase{"(setq v 1) (dotimes (i 3) (+ (progn (if (> i 0) (setq v \"a\")) 1) v))",
                    "line  1：( + ) 引数の属性が不正です：v"},
-        ScriptCase{"(setq v 1) (dotimes (i 2) (+ (length \"ab\") (setq v nil)))",
-                   "line  1：( + ) 引数の属性が不正です：(setq v nil )"}));
+        ScriptCase{"(setq v 1) (dotimes (i 3) (+ (length \"ab\") (setq v (if (> i 0) nil 1))))",
+                   "line  1：( + ) 引数の属性が不正です：(setq v (if (> i 0 )   nil 1 )    )"}));
 
 }  // namespace
 }  // namespace core_test

@@ -20,7 +20,7 @@ TEST_F(LispFixture, ANewRunForgetsTheOldForms) {
 
 // With declarations required, a setq whose variable went out of scope is reported.
 TEST_F(LispFixture, AnUndeclaredTargetIsReported) {
-    EXPECT_EQ(ErrorOf("{$E}\n(defun f () (setq y 5)) (let ((y 1)) (f)) (f)"),
+    EXPECT_EQ(ErrorOf("{$E}\n(defun f () (setq y 5)) (let ((y 1)) (f) (f)) (f)"),
               "line  2：( setq ) 変数が宣言されていません：y");
 }
 
