@@ -46,10 +46,12 @@ class Interpreter;
 struct BuiltinCall {
     Interpreter& lisp;
     std::string_view name;  // as written at the call; the routine name of argument errors
-    Cell& args;             // cursor over the unevaluated arguments (NextArg advances it)
-    Cell& result;           // starts as t
-    Cell* values;           // evaluated arguments of the fixed-signature groups
-    void* context;          // the table's context pointer
+    // The call's own cursor over the unevaluated arguments: a handler advances it (NextArg,
+    // EvalNextArg...) without a copy. Its location stays the call's.
+    Cell& args;
+    Cell& result;   // starts as t
+    Cell* values;   // evaluated arguments of the fixed-signature groups
+    void* context;  // the table's context pointer
 
     template <typename T>
     T& Context() const {

@@ -19,20 +19,20 @@ Cell NextList(BuiltinCall& call, Cell& cursor) {
 
 void Car(BuiltinCall& call) {
     call.lisp.CheckArgCount(call.name, 1, 1, call.args);
-    Cell cursor = call.args;
+    Cell& cursor = call.args;
     call.result = call.lisp.CellCar(NextList(call, cursor));
 }
 
 void Cdr(BuiltinCall& call) {
     call.lisp.CheckArgCount(call.name, 1, 1, call.args);
-    Cell cursor = call.args;
+    Cell& cursor = call.args;
     call.result = call.lisp.CellCdr(NextList(call, cursor));
 }
 
 // Steps n times along the cdr chain (none for n ≤ 0) and takes the car; nil past the end.
 void Nth(BuiltinCall& call) {
     call.lisp.CheckArgCount(call.name, 2, 2, call.args);
-    Cell cursor = call.args;
+    Cell& cursor = call.args;
     const std::int32_t n = NextInteger(call, cursor);
     Cell position = NextList(call, cursor);
     for (std::int32_t step = 0; step < n; ++step) {
@@ -47,7 +47,7 @@ void Nth(BuiltinCall& call) {
 
 void Length(BuiltinCall& call) {
     call.lisp.CheckArgCount(call.name, 1, 1, call.args);
-    Cell cursor = call.args;
+    Cell& cursor = call.args;
     const Cell value = call.lisp.EvalNextArgOfType(call.name, ctString | ctList | ctNil, cursor);
     const int length =
         value.carType == ctString ? value.carText.Chars() : call.lisp.ListLength(value);
@@ -82,7 +82,7 @@ Cell ListPart(Interpreter& lisp, Cell list, std::int32_t start, std::int64_t cou
 
 void Subseq(BuiltinCall& call) {
     call.lisp.CheckArgCount(call.name, 2, 3, call.args);
-    Cell cursor = call.args;
+    Cell& cursor = call.args;
     const Cell sequence = call.lisp.EvalNextArgOfType(call.name, ctString | ctList, cursor);
     const std::int32_t start = NextInteger(call, cursor);
     const Cell end = call.lisp.EvalNextArgOfType(call.name, ctInteger | ctNil, cursor);
@@ -98,7 +98,7 @@ void Subseq(BuiltinCall& call) {
 
 void Equal(BuiltinCall& call) {
     call.lisp.CheckArgCount(call.name, 2, 2, call.args);
-    Cell cursor = call.args;
+    Cell& cursor = call.args;
     const Cell a = call.lisp.EvalNextArg(cursor);
     const Cell b = call.lisp.EvalNextArg(cursor);
     call.result = MakeTruth(ValuesEqual(call.lisp, a, b));
@@ -106,7 +106,7 @@ void Equal(BuiltinCall& call) {
 
 void Eq(BuiltinCall& call) {
     call.lisp.CheckArgCount(call.name, 2, 2, call.args);
-    Cell cursor = call.args;
+    Cell& cursor = call.args;
     constexpr int mask = ctNil | ctT | ctInteger;
     const Cell a = call.lisp.EvalNextArgOfType(call.name, mask, cursor);
     const Cell b = call.lisp.EvalNextArgOfType(call.name, mask, cursor);
@@ -117,7 +117,7 @@ void Eq(BuiltinCall& call) {
 // itself) equals the key given.
 void Assoc(BuiltinCall& call) {
     call.lisp.CheckArgCount(call.name, 2, 2, call.args);
-    Cell cursor = call.args;
+    Cell& cursor = call.args;
     const Cell key = call.lisp.EvalNextArg(cursor);
     Cell list = NextList(call, cursor);
     call.result = MakeNil();

@@ -101,7 +101,7 @@ void CodeChar(BuiltinCall& call) {
 }
 
 void EvalValue(BuiltinCall& call) {
-    Cell cursor = call.args;
+    Cell& cursor = call.args;
     const Cell value = call.lisp.EvalNextArg(cursor);
     call.result = call.lisp.Eval(value);
 }
@@ -110,7 +110,7 @@ using TypeTest = bool (*)(std::int32_t type);
 
 template <TypeTest test>
 void Predicate(BuiltinCall& call) {
-    Cell cursor = call.args;
+    Cell& cursor = call.args;
     call.result = MakeTruth(test(call.lisp.EvalNextArg(cursor).carType));
 }
 

@@ -40,7 +40,7 @@ Cell MakeCount(const StringStore& store) {
 
 void Load(BuiltinCall& call) {
     call.lisp.CheckArgCount(call.name, 2, 2, call.args);
-    Cell cursor = call.args;
+    Cell& cursor = call.args;
     const std::string path = NativePath(NextText(call, cursor));
     StringStore& store = NextStore(call, cursor);
     if (!FileExists(path)) {
@@ -97,7 +97,7 @@ struct TextForLine {
 
 TextForLine NextTextForLine(BuiltinCall& call) {
     call.lisp.CheckArgCount(call.name, 3, 3, call.args);
-    Cell cursor = call.args;
+    Cell& cursor = call.args;
     std::string text = NextText(call, cursor);
     const std::int32_t number = NextInteger(call, cursor);
     const std::int32_t line = NextInteger(call, cursor);
@@ -124,7 +124,7 @@ std::int32_t FirstLine(const StringStore& store, Qualifies qualifies) {
 // position p: the first line where the text first occurs at character position p.
 void Find(BuiltinCall& call) {
     call.lisp.CheckArgCount(call.name, 2, 3, call.args);
-    Cell cursor = call.args;
+    Cell& cursor = call.args;
     const std::string text = NextText(call, cursor);
     const StringStore& store = NextStore(call, cursor);
     if (NextIsAbsentOrNil(call, cursor)) {
@@ -149,7 +149,7 @@ void Delete(BuiltinCall& call) {
 
 void Add(BuiltinCall& call) {
     call.lisp.CheckArgCount(call.name, 2, 2, call.args);
-    Cell cursor = call.args;
+    Cell& cursor = call.args;
     std::string text = NextText(call, cursor);
     NextStore(call, cursor).push_back(std::move(text));
 }
@@ -175,7 +175,7 @@ void Copy(BuiltinCall& call) {
 // is one. When the target is the store being cut, it ends up holding the cut-off fields.
 void Token(BuiltinCall& call) {
     call.lisp.CheckArgCount(call.name, 2, 3, call.args);
-    Cell cursor = call.args;
+    Cell& cursor = call.args;
     const std::string separator = NextText(call, cursor);
     StringStore& store = NextStore(call, cursor);
     StringStore* target = NextIsAbsentOrNil(call, cursor) ? nullptr : &NextStore(call, cursor);

@@ -14,7 +14,7 @@ namespace {
 // The parts are evaluated first, so that the result is made in one piece.
 void Concat(BuiltinCall& call) {
     call.lisp.CheckArgCount(call.name, 1, 0, call.args);
-    Cell cursor = call.args;
+    Cell& cursor = call.args;
     const auto count = static_cast<std::size_t>(call.lisp.ListLength(cursor));
     constexpr std::size_t kInline = 8;
     Text inlineParts[kInline];
@@ -32,7 +32,7 @@ using TextMap = std::string (*)(const std::string&);
 template <TextMap map>
 void MapText(BuiltinCall& call) {
     call.lisp.CheckArgCount(call.name, 1, 1, call.args);
-    Cell cursor = call.args;
+    Cell& cursor = call.args;
     call.result = MakeString(map(NextTextOrNilName(call, cursor)));
 }
 
@@ -45,7 +45,7 @@ void StringMatch(BuiltinCall& call) {
 
 void SubstituteString(BuiltinCall& call) {
     call.lisp.CheckArgCount(call.name, 3, 3, call.args);
-    Cell cursor = call.args;
+    Cell& cursor = call.args;
     const std::string text = NextText(call, cursor);
     const std::string find = NextText(call, cursor);
     const std::string replacement = NextText(call, cursor);
