@@ -209,19 +209,19 @@ class ParameterNames {
 Cell Interpreter::RunUserFunction(int symbolIndex, int parameterCount, Cell* args,
                                   std::size_t* planAt) {
     const FunctionShape& shape = ShapeOf(symbolIndex);
-    ++bindingLevel_;
+    RaiseBindingLevel();
     ParameterNames names(*this, shape.params);
     for (int i = 0; i < parameterCount; ++i) {
         const int local = CreateLocal(names.Current());
         if (i + 1 < parameterCount) names.Step();  // the list is read as NextArg reads it
-        --bindingLevel_;
+        LowerBindingLevel();
         Cell value = planAt != nullptr ? PlanValue(*planAt) : EvalNextArg(*args);
-        ++bindingLevel_;
+        RaiseBindingLevel();
         MoveValueParts(symbols_[static_cast<std::size_t>(local)], value);
     }
     Cell result = EvalBody(shape.body, 1, shape.bodyLength, true);
     PopLocals(parameterCount);
-    --bindingLevel_;
+    LowerBindingLevel();
     return result;
 }
 

@@ -22,6 +22,13 @@
 
 namespace lisp {
 
+// The symbol a name found (FindByName, any attribute), remembered while no lookup could find
+// another: valid while the interpreter's lookup epoch is the one it was found in.
+struct NameMemo {
+    std::uint64_t epoch = 0;  // 0: not found yet
+    std::int32_t symbol = 0;
+};
+
 struct PlanNode {
     enum Kind : std::int32_t {
         kRule,      // a form applying an integer rule; its arguments' nodes follow it
@@ -49,7 +56,9 @@ struct PlanNode {
     // kVariable, kElement: itself; kSetq: the variable and the value; kIf: the test and the
     // branches (0: no else branch).
     std::array<std::int32_t, 3> cells{};
-    IntegerRule rule;  // kRule
+    IntegerRule rule;        // kRule
+    NameMemo found;          // what `name` finds
+    NameMemo variableFound;  // kSetq: what `variable` finds
 };
 
 struct PlanSlot {

@@ -231,8 +231,22 @@ Cell Interpreter::RunSetq(std::size_t first, const Cell& form) {
     const std::int32_t name = plan.value;
     std::size_t at = first + 1;
     Cell value = PlanValue(at);
-    AssignSetq(CellAt(variable), name, value, form.location);
+    AssignSetq(PlannedTarget(first, name), CellAt(variable), value, form.location);
     return value;
+}
+
+// SetqTarget for setq's plan. When the variable is written in lower case, the symbol its
+// check found is the target if it is a variable: the most fitting symbol of a name is also the
+// most fitting variable when it is one.
+int Interpreter::PlannedTarget(std::size_t first, std::int32_t name) {
+    PlanNode& plan = planNodes_[first];  // again: making the value may have made plans
+    if (name == plan.variable) {
+        const int found = Resolve(plan.variable, plan.variableFound);
+        if (found != 0 && symbols_[static_cast<std::size_t>(found)].attribute == saVariable) {
+            return found;
+        }
+    }
+    return SetqTarget(name);
 }
 
 // What if gives for a false test without an else branch: the evaluation of what follows the
@@ -254,7 +268,7 @@ Cell Interpreter::ElseOmitted(const Cell& thenBranch, LocationId location) {
 template <typename Planned, typename Written>
 [[gnu::always_inline]] inline auto Interpreter::NestedRule(std::size_t& at, Planned planned,
                                                            Written written) {
-    const PlanNode& node = planNodes_[at];
+    PlanNode& node = planNodes_[at];
     const Cell& element = CellAt(node.cells[0]);
     const ScopedDepth depth(evalDepth_, kMaxEvalDepth);
     if (depth.Exceeded()) FailTooDeep(element.location);
@@ -271,7 +285,7 @@ template <typename Planned, typename Written>
 // its nodes. An integer or a variable holding one is read here; the rest is left to
 // OtherInteger.
 [[gnu::always_inline]] inline std::int32_t Interpreter::PlanInteger(std::size_t& at, int head) {
-    const PlanNode& node = planNodes_[at];
+    PlanNode& node = planNodes_[at];
     if (node.kind == PlanNode::kLiteral) {
         ++at;
         AtomStep(node.location);
@@ -279,7 +293,7 @@ template <typename Planned, typename Written>
     }
     if (node.kind != PlanNode::kVariable) return OtherInteger(at, head);
     AtomStep(node.location);
-    const int index = FindByName(node.name, false);
+    const int index = Resolve(node.name, node.found);
     const Symbol& symbol = symbols_[static_cast<std::size_t>(index)];
     if (index == 0 || (symbol.attribute & (saVariable | saConstant)) == 0 ||
         symbol.carType != ctInteger) {

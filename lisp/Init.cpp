@@ -64,6 +64,7 @@ void Interpreter::ResetStore() {
     cellsUsed_ = 0;
     symbolCount_ = 0;
     bindingLevel_ = 0;
+    LookupsChanged();
     evalDepth_ = 0;
     nestingDepth_ = 0;
     symbols_.fill(Symbol());

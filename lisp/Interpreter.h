@@ -230,8 +230,14 @@ class Interpreter {
     Symbol& SymbolAt(int index);  // 1..374, else LispError
     int SymbolCount() const { return symbolCount_; }
     int BindingLevel() const { return bindingLevel_; }
-    void RaiseBindingLevel() { ++bindingLevel_; }
-    void LowerBindingLevel() { --bindingLevel_; }
+    void RaiseBindingLevel() {
+        ++bindingLevel_;
+        LookupsChanged();
+    }
+    void LowerBindingLevel() {
+        --bindingLevel_;
+        LookupsChanged();
+    }
     const HashNode& HashNodeAt(int index) const;
     int FreeNodeHead() const { return freeNodeHead_; }
     // The current value of a (global or visible local) variable; type ctUnset when unknown.
@@ -348,10 +354,14 @@ class Interpreter {
     void LeaveIndex(int index);
     void LinkSameName(int index, std::int32_t nameIndex);
     void UnlinkSameName(int index, std::int32_t nameIndex);
-    // setq's assignment of its evaluated value to the variable as written.
-    // name: the variable's exact name index.
-    void AssignSetq(const Cell& variable, std::int32_t name, const Cell& value,
-                    LocationId formLocation);
+    // setq's target: the variable whose stored name equals the name exactly as written (its
+    // exact name index), at the highest level not above BindingLevel, first in table order
+    // among equals; 0 when there is none. Found after the value is made: making it may have
+    // changed them.
+    int SetqTarget(std::int32_t name) const { return FindByName(name, true); }
+    // setq's assignment of its evaluated value to its target, or to the variable as written
+    // when there is none.
+    void AssignSetq(int target, const Cell& variable, const Cell& value, LocationId formLocation);
     [[noreturn]] void FailNesting(LocationId location, std::string_view message) const;
     // Kept out of line: CheckArgCount runs on every call.
     [[noreturn, gnu::cold]] void FailArgCount(std::string_view name, const Cell& cursor) const;
@@ -372,26 +382,38 @@ class Interpreter {
     bool PlanCall(const Cell& form);
     bool PlanRule(const Cell& form, int cell, bool integerNeeded);
     void PlanArgument(int cell, bool integerNeeded);
-    bool HeadHolds(const PlanNode& node) const {
-        const int index = FindByName(node.name, false);
+    // FindByName(name, false), remembered in the memo.
+    int Resolve(std::int32_t name, NameMemo& memo) {
+        if (memo.epoch != lookupEpoch_) {
+            memo.symbol = FindByName(name, false);
+            memo.epoch = lookupEpoch_;
+        }
+        return memo.symbol;
+    }
+    // Called whenever a name may find another symbol than before: a symbol entering or leaving
+    // the index, the binding level changing. (64 bits never wrap.)
+    void LookupsChanged() { ++lookupEpoch_; }
+    bool HeadHolds(PlanNode& node) {
+        const int index = Resolve(node.name, node.found);
         return index == node.symbol &&
                symbols_[static_cast<std::size_t>(index)].attribute == node.attribute;
     }
     // Whether the planned form's head still finds what it found when planned, and, for setq,
     // the check setq makes before it evaluates the value holds. Inline: every planned form's
     // evaluation asks it.
-    bool PlanHolds(const PlanNode& plan) {
+    bool PlanHolds(PlanNode& plan) {
         if (!HeadHolds(plan)) return false;
         if (plan.kind == PlanNode::kCall) {
             return symbols_[static_cast<std::size_t>(plan.symbol)].cdrInt == plan.count;
         }
         if (plan.kind != PlanNode::kSetq) return true;
-        const int index = FindByName(plan.variable, false);
+        const int index = Resolve(plan.variable, plan.variableFound);
         return index != 0 &&
                (symbols_[static_cast<std::size_t>(index)].attribute & (saPlain | saVariable)) != 0;
     }
     Cell RunPlan(std::size_t first, const Cell& form);
     Cell RunSetq(std::size_t first, const Cell& form);
+    int PlannedTarget(std::size_t first, std::int32_t name);
     Cell ElseOmitted(const Cell& thenBranch, LocationId location);
     std::int32_t RunPlanRule(std::size_t& at);
     Cell PlanValue(std::size_t& at);
@@ -442,6 +464,7 @@ class Interpreter {
     std::array<FunctionShape, kSymbolCount + 1> shapes_{};
     int symbolCount_ = 0;
     int bindingLevel_ = 0;
+    std::uint64_t lookupEpoch_ = 1;  // see LookupsChanged
     std::array<HashNode, kHashNodes + 1> nodes_{};
     // Kept with the hash index so that entering and removing never walk a chain: the node
     // before each node, the last node of each bucket, the node holding each symbol.

@@ -198,7 +198,7 @@ Cell SpecialForms::Setq(std::string_view name, Cell& args) {
     in_.SkipArg(args);
     const LocationId formLocation = args.location;
     Cell value = in_.EvalNextArg(args);
-    in_.AssignSetq(v, in_.names_.IndexOf(v.carText), value, formLocation);
+    in_.AssignSetq(in_.SetqTarget(in_.names_.IndexOf(v.carText)), v, value, formLocation);
     return value;
 }
 

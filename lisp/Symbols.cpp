@@ -73,12 +73,8 @@ int Interpreter::LookupSymbol(std::string_view name) {
     return FindByName(names_.Folded(names_.IndexOf(name)), false);
 }
 
-// setq's target: the variable whose stored name equals the name exactly as written, at the
-// highest level not above BindingLevel, first in table order among equals.
-// The variable's symbol is found after the value is made: making it may have changed them.
-void Interpreter::AssignSetq(const Cell& variable, std::int32_t name, const Cell& value,
+void Interpreter::AssignSetq(int target, const Cell& variable, const Cell& value,
                              LocationId formLocation) {
-    const int target = FindByName(name, true);
     if (target != 0) {
         CopyValueParts(symbols_[static_cast<std::size_t>(target)], value);
     } else if (strict_) {
@@ -140,6 +136,7 @@ void Interpreter::EnterIndex(int index, std::int32_t nameIndex) {
         symbolNode_[static_cast<std::size_t>(index)] = free;
     }
     LinkSameName(index, nameIndex);
+    LookupsChanged();
 }
 
 // Puts a symbol entering the hash index at the head of its name's list.
@@ -182,6 +179,7 @@ void Interpreter::LeaveIndex(int index) {
         throw LispError("Err:ハッシュ表削除でエラーが発生しました");
     }
     UnlinkSameName(index, nameIndex);
+    LookupsChanged();
     symbolNode_[static_cast<std::size_t>(index)] = 0;
 
     auto freeNode = [this](int n) {

@@ -99,5 +99,33 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"(setq v 1) (dotimes (i 3) (+ (length \"ab\") (setq v (if (> i 0) nil 1))))",
                    "line  1：( + ) 引数の属性が不正です：(setq v (if (> i 0 )   nil 1 )    )"}));
 
+// A planned form finds its names again when bindings have come or gone since it last ran:
+// a variable, setq's target and a head each find the binding visible at their turn.
+using RebindingTest = ScriptTest;
+TEST_P(RebindingTest, FindsTheBindingVisibleNow) {
+    Check();
+}
+INSTANTIATE_TEST_SUITE_P(
+    Bindings, RebindingTest,
+    ::testing::Values(
+        ScriptCase{"(setq x 1) (defun g () (+ x 1)) (list (g) (g) (let ((x 10)) (g)) (g))",
+                   "(2 2 11 2 )"},
+        ScriptCase{"(setq y 0) (defun h () (setq y 5)) (h) (h) (setq y 0) "
+                   "(list (let ((y 1)) (h) y) y)",
+                   "(5 0 )"},
+        // The local is stored as written, so only setq's own search finds it.
+        ScriptCase{"(setq y 0) (defun h () (setq Y 5)) (h) (h) (setq y 0) "
+                   "(list (let ((Y 1)) (h) Y) y)",
+                   "(0 0 )"},
+        ScriptCase{"(setq s 0) (defun k (n) (dotimes (i n) (setq s (+ s i))) s) "
+                   "(list (k 3) (let ((s 100)) (k 3)) s)",
+                   "(3 103 3 )"},
+        // An argument is evaluated below the call's level, its body at it.
+        ScriptCase{"(setq v 7) (defun g () (+ v 1)) (defun p (v w) (list w (g))) "
+                   "(list (p 1 (g)) (p 1 (g)) (g))",
+                   "((2 2 )  (2 2 )  8 )"},
+        ScriptCase{"(defun f1 () 1) (defun g () (f1)) (g) (g) (list (let ((f1 2)) f1) (g))",
+                   "(2 1 )"}));
+
 }  // namespace
 }  // namespace core_test
