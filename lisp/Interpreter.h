@@ -93,12 +93,13 @@ class Interpreter {
         StepCursor(cursor, element);
         return EvalElement(element);
     }
+    // (One named value, made in place and returned: the value is never copied.)
     Cell EvalNextArgOfType(std::string_view name, int mask, Cell& cursor) {
-        if (cursor.carType != ctList) return EvalArgOfType(name, mask, NextArg(cursor));
-        const Cell& element = CellAt(cursor.carInt);
-        StepCursor(cursor, element);
-        Cell value = EvalElement(element);
-        if ((mask & value.carType) == 0) FailElementType(name, element);
+        const Cell* element = cursor.carType == ctList ? &CellAt(cursor.carInt) : nullptr;
+        if (element != nullptr) StepCursor(cursor, *element);
+        Cell value = element != nullptr ? EvalElement(*element)
+                                        : EvalArgOfType(name, mask, NextArg(cursor));
+        if (element != nullptr && (mask & value.carType) == 0) FailElementType(name, *element);
         return value;
     }
     // EvalNextArgOfType(name, ctInteger, cursor).carInt without building a value cell for an
@@ -275,11 +276,13 @@ class Interpreter {
     }
     // The value of an atom element, its step taken.
     Cell AtomValue(const Cell& element) {
-        if (element.quotes == 0 && element.carType == ctSymbol) return ApplySymbol(element);
-        Cell result = element;
-        result.endMark = 0;
-        result.cdrType = ctNil;
-        if (result.quotes > 0) --result.quotes;
+        const bool variable = element.quotes == 0 && element.carType == ctSymbol;
+        Cell result = variable ? ApplySymbol(element) : element;  // (made in place)
+        if (!variable) {
+            result.endMark = 0;
+            result.cdrType = ctNil;
+            if (result.quotes > 0) --result.quotes;
+        }
         return result;
     }
     Cell EvalForm(const Cell& form);
