@@ -156,9 +156,11 @@ Cell Interpreter::EvalForm(const Cell& form) {
     if (depth.Exceeded()) FailTooDeep(form.location);
     AbortCheck();
     const std::int32_t plan = PlanOf(form);
-    Cell result = plan >= 0 && PlanHolds(planNodes_[static_cast<std::size_t>(plan)])
-                      ? RunPlan(static_cast<std::size_t>(plan), form)
-                      : ApplyForm(form);
+    PlanNode* node = plan >= 0 ? &planNodes_[static_cast<std::size_t>(plan)] : nullptr;
+    if (node != nullptr && !PlanHolds(*node)) node = nullptr;
+    Cell result = node == nullptr                 ? ApplyForm(form)
+                  : node->kind == PlanNode::kSetq ? RunSetq(static_cast<std::size_t>(plan), form)
+                                                  : RunPlan(static_cast<std::size_t>(plan), form);
     if (result.quotes > 0) --result.quotes;
     return result;
 }

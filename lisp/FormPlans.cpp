@@ -203,8 +203,6 @@ Cell Interpreter::RunPlan(std::size_t first, const Cell& form) {
     const PlanNode& plan = planNodes_[first];
     std::size_t at = first;
     switch (plan.kind) {
-        case PlanNode::kSetq:
-            return RunSetq(first, form);
         case PlanNode::kIf: {
             const int thenBranch = plan.cells[1];
             const bool hasElse = plan.cells[2] != 0;
@@ -223,22 +221,10 @@ Cell Interpreter::RunPlan(std::size_t first, const Cell& form) {
     }
 }
 
-// setq's plan: the value at its turn, then the assignment. Apart from RunPlan, so that the
-// value is made in place of the result.
-Cell Interpreter::RunSetq(std::size_t first, const Cell& form) {
-    const PlanNode& plan = planNodes_[first];
-    const int variable = plan.cells[0];
-    const std::int32_t name = plan.value;
-    std::size_t at = first + 1;
-    Cell value = PlanValue(at);
-    AssignSetq(PlannedTarget(first, name), CellAt(variable), value, form.location);
-    return value;
-}
-
 // SetqTarget for setq's plan. When the variable is written in lower case, the symbol its
 // check found is the target if it is a variable: the most fitting symbol of a name is also the
 // most fitting variable when it is one.
-int Interpreter::PlannedTarget(std::size_t first, std::int32_t name) {
+[[gnu::always_inline]] inline int Interpreter::PlannedTarget(std::size_t first, std::int32_t name) {
     PlanNode& plan = planNodes_[first];  // again: making the value may have made plans
     if (name == plan.variable) {
         const int found = Resolve(plan.variable, plan.variableFound);
@@ -247,6 +233,19 @@ int Interpreter::PlannedTarget(std::size_t first, std::int32_t name) {
         }
     }
     return SetqTarget(name);
+}
+
+// setq's plan: the value at its turn, then the assignment. Apart from RunPlan, so that the
+// value is made in place of the result.
+Cell Interpreter::RunSetq(std::size_t first, const Cell& form) {
+    const ScopedDepth running(plansRunning_, kMaxEvalDepth);
+    const PlanNode& plan = planNodes_[first];
+    const int variable = plan.cells[0];
+    const std::int32_t name = plan.value;
+    std::size_t at = first + 1;
+    Cell value = PlanValue(at);
+    AssignSetq(PlannedTarget(first, name), CellAt(variable), value, form.location);
+    return value;
 }
 
 // What if gives for a false test without an else branch: the evaluation of what follows the
@@ -335,11 +334,8 @@ std::int32_t Interpreter::RunPlanRule(std::size_t& at) {
     return value;
 }
 
-// The value of an element (setq's value, if's test and branches, a function's argument) at its
-// turn; at moves past its nodes.
-Cell Interpreter::PlanValue(std::size_t& at) {
-    const PlanNode& node = planNodes_[at];
-    if (node.kind != PlanNode::kRule) return EvalElement(CellAt(planNodes_[at++].cells[0]));
+// PlanValue of a nested rule.
+Cell Interpreter::PlanRuleValue(std::size_t& at) {
     return NestedRule(
         at,
         [](const IntegerRule& rule, std::int32_t result) { return IntegerRuleValue(rule, result); },

@@ -97,8 +97,8 @@ class Interpreter {
     Cell EvalNextArgOfType(std::string_view name, int mask, Cell& cursor) {
         const Cell* element = cursor.carType == ctList ? &CellAt(cursor.carInt) : nullptr;
         if (element != nullptr) StepCursor(cursor, *element);
-        Cell value = element != nullptr ? EvalElement(*element)
-                                        : EvalArgOfType(name, mask, NextArg(cursor));
+        Cell value =
+            element != nullptr ? EvalElement(*element) : EvalArgOfType(name, mask, NextArg(cursor));
         if (element != nullptr && (mask & value.carType) == 0) FailElementType(name, *element);
         return value;
     }
@@ -364,7 +364,12 @@ class Interpreter {
     int SetqTarget(std::int32_t name) const { return FindByName(name, true); }
     // setq's assignment of its evaluated value to its target, or to the variable as written
     // when there is none.
-    void AssignSetq(int target, const Cell& variable, const Cell& value, LocationId formLocation);
+    void AssignSetq(int target, const Cell& variable, const Cell& value, LocationId formLocation) {
+        if (target == 0) return AssignUndeclared(variable, value, formLocation);
+        CopyValueParts(symbols_[static_cast<std::size_t>(target)], value);
+    }
+    [[gnu::cold]] void AssignUndeclared(const Cell& variable, const Cell& value,
+                                        LocationId formLocation);
     [[noreturn]] void FailNesting(LocationId location, std::string_view message) const;
     // Kept out of line: CheckArgCount runs on every call.
     [[noreturn, gnu::cold]] void FailArgCount(std::string_view name, const Cell& cursor) const;
@@ -419,7 +424,14 @@ class Interpreter {
     int PlannedTarget(std::size_t first, std::int32_t name);
     Cell ElseOmitted(const Cell& thenBranch, LocationId location);
     std::int32_t RunPlanRule(std::size_t& at);
-    Cell PlanValue(std::size_t& at);
+    // The value of an element (setq's value, if's test and branches, a function's argument)
+    // at its turn; at moves past its nodes. A nested rule's is PlanRuleValue's.
+    Cell PlanValue(std::size_t& at) {
+        const PlanNode& node = planNodes_[at];
+        if (node.kind == PlanNode::kRule) return PlanRuleValue(at);
+        return EvalElement(CellAt(planNodes_[at++].cells[0]));
+    }
+    Cell PlanRuleValue(std::size_t& at);
     bool PlanTest(std::size_t& at);
     template <typename Planned, typename Written>
     auto NestedRule(std::size_t& at, Planned planned, Written written);

@@ -73,11 +73,9 @@ int Interpreter::LookupSymbol(std::string_view name) {
     return FindByName(names_.Folded(names_.IndexOf(name)), false);
 }
 
-void Interpreter::AssignSetq(int target, const Cell& variable, const Cell& value,
-                             LocationId formLocation) {
-    if (target != 0) {
-        CopyValueParts(symbols_[static_cast<std::size_t>(target)], value);
-    } else if (strict_) {
+void Interpreter::AssignUndeclared(const Cell& variable, const Cell& value,
+                                   LocationId formLocation) {
+    if (strict_) {
         Fail(formLocation, "setq", "変数が宣言されていません", variable.carText.view());
     } else {
         SymbolAt(variable.carInt).attribute = saVariable;
