@@ -345,12 +345,8 @@ Cell Interpreter::PlanRuleValue(std::size_t& at) {
         });
 }
 
-// Whether if's test, at its turn, gives anything but nil; at moves past its nodes. A rule's
-// value is nil only when it is a test that fails.
-bool Interpreter::PlanTest(std::size_t& at) {
-    const PlanNode& node = planNodes_[at];
-    if (node.kind != PlanNode::kRule)
-        return EvalElement(CellAt(planNodes_[at++].cells[0])).carType != ctNil;
+// PlanTest of a nested rule: its value is nil only when it is a test that fails.
+bool Interpreter::PlanRuleTest(std::size_t& at) {
     return NestedRule(
         at,
         [](const IntegerRule& rule, std::int32_t result) {

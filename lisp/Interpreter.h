@@ -432,7 +432,14 @@ class Interpreter {
         return EvalElement(CellAt(planNodes_[at++].cells[0]));
     }
     Cell PlanRuleValue(std::size_t& at);
-    bool PlanTest(std::size_t& at);
+    // Whether if's test, at its turn, gives anything but nil; at moves past its nodes. A nested
+    // rule's test is PlanRuleTest's.
+    bool PlanTest(std::size_t& at) {
+        const PlanNode& node = planNodes_[at];
+        if (node.kind == PlanNode::kRule) return PlanRuleTest(at);
+        return EvalElement(CellAt(planNodes_[at++].cells[0])).carType != ctNil;
+    }
+    bool PlanRuleTest(std::size_t& at);
     template <typename Planned, typename Written>
     auto NestedRule(std::size_t& at, Planned planned, Written written);
     std::int32_t PlanInteger(std::size_t& at, int head);
