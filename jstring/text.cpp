@@ -38,6 +38,25 @@ std::string_view UpToNul(std::string_view text) {
     return text.substr(0, text.find('\0'));
 }
 
+// Where `wanted` (not empty) first stands in `bytes` at or after `from`; npos when nowhere.
+// Its first byte is looked for with memchr and the rest compared in place: needles are short,
+// and a library call per candidate cost more than the comparison.
+std::size_t FindFrom(std::string_view bytes, std::string_view wanted, std::size_t from) {
+    const std::size_t n = wanted.size();
+    if (n > bytes.size()) return std::string_view::npos;
+    const char* const data = bytes.data();
+    const char* const last = data + (bytes.size() - n);  // the last place a match can start
+    for (const char* p = data + from; p <= last; ++p) {
+        p = static_cast<const char*>(
+            std::memchr(p, wanted[0], static_cast<std::size_t>(last - p) + 1));
+        if (p == nullptr) break;
+        std::size_t same = 1;
+        while (same < n && p[same] == wanted[same]) ++same;
+        if (same == n) return static_cast<std::size_t>(p - data);
+    }
+    return std::string_view::npos;
+}
+
 std::string Spaces(int n) {
     return std::string(static_cast<size_t>(n > 0 ? n : 0), ' ');
 }
@@ -89,7 +108,7 @@ int JPos(std::string_view needle, std::string_view text, JTextKind kind) {
     const char* pos = bytes.data();
     int number = 1;
     for (std::size_t from = 0;;) {
-        const std::size_t found = bytes.find(wanted, from);
+        const std::size_t found = FindFrom(bytes, wanted, from);
         if (found == std::string_view::npos) return 0;
         if (kind == JTextKind::kSingleBytes) return static_cast<int>(found) + 1;
         const char* const match = bytes.data() + found;

@@ -91,6 +91,9 @@ TEST(JPos, FindsOnlyAtCharacterBoundaries) {
         {"\\", "表\\", 2},
         {"c", "abc", 3},
         {"ab", "aab", 2},
+        {"aab", "aaab", 2},  // a candidate failing on its last byte
+        {"abc", "abc", 1},
+        {"abcd", "abc", 0},  // longer than the text
         {"ｲ", "ｱｲ", 2},
         {"c", Bytes("ab\0c"), 0},
         {Bytes("c\0x"), "abc", 3},  // the needle too ends at its NUL
