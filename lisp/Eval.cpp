@@ -45,6 +45,31 @@ void Interpreter::FailElementType(std::string_view name, const Cell& element) co
     Fail(arg.location, name, "引数の属性が不正です", PrintCell(arg));
 }
 
+// The built-in groups whose handlers evaluate their own arguments: the count checks the
+// attribute makes before the name is examined, then the row.
+// (Inlined into the form's evaluation: most calls are of these groups.)
+[[gnu::always_inline]] inline Cell Interpreter::CallBuiltin(int attribute, const Text& name,
+                                                            Cell& args) {
+    const std::string_view routine = name.view();
+    if (attribute == saOneValue) CheckArgCount(routine, 1, 1, args);
+    if (attribute == saArithmetic) CheckArgCount(routine, 1, 0, args);
+    if (const BuiltinEntry* entry = FindBuiltin(attribute, name, args.location)) {
+        if (!entry->rule.Empty()) return ApplyIntegerRule(entry->rule, routine, args);
+        return RunHandler(*entry, routine, args, nullptr);
+    }
+    return MakeT();
+}
+
+// A built-in's handler on the arguments as written (and the values evaluated before, for the
+// groups that evaluate them first); its result starts as t.
+Cell Interpreter::RunHandler(const BuiltinEntry& entry, std::string_view routine, Cell& args,
+                             Cell* values) {
+    Cell result = MakeT();
+    BuiltinCall call{*this, routine, args, result, values, entry.context};
+    entry.handler(call);
+    return result;
+}
+
 // Always inlined into Apply and EvalForm: a form's evaluation is the interpreter's hottest path.
 [[gnu::always_inline]] inline Cell Interpreter::ApplyForm(const Cell& cell) {
     // The head is read in place: heap cells never change once read.
@@ -77,29 +102,6 @@ void Interpreter::FailElementType(std::string_view name, const Cell& element) co
         default:
             Fail(cell.location, {}, "シンボル属性が関数ではありません", head.carText.view());
     }
-}
-
-// The built-in groups whose handlers evaluate their own arguments: the count checks the
-// attribute makes before the name is examined, then the row.
-Cell Interpreter::CallBuiltin(int attribute, const Text& name, Cell& args) {
-    const std::string_view routine = name.view();
-    if (attribute == saOneValue) CheckArgCount(routine, 1, 1, args);
-    if (attribute == saArithmetic) CheckArgCount(routine, 1, 0, args);
-    if (const BuiltinEntry* entry = FindBuiltin(attribute, name, args.location)) {
-        if (!entry->rule.Empty()) return ApplyIntegerRule(entry->rule, routine, args);
-        return RunHandler(*entry, routine, args, nullptr);
-    }
-    return MakeT();
-}
-
-// A built-in's handler on the arguments as written (and the values evaluated before, for the
-// groups that evaluate them first); its result starts as t.
-Cell Interpreter::RunHandler(const BuiltinEntry& entry, std::string_view routine, Cell& args,
-                             Cell* values) {
-    Cell result = MakeT();
-    BuiltinCall call{*this, routine, args, result, values, entry.context};
-    entry.handler(call);
-    return result;
 }
 
 // An integer rule over the arguments as written, each evaluated as an integer when its turn
