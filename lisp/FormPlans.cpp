@@ -281,14 +281,20 @@ template <typename Planned, typename Written>
 }
 
 // An integer argument of the rule whose head is in the given cell, at its turn; at moves past
-// its nodes. An integer or a variable holding one is read here; the rest is left to
-// OtherInteger.
+// its nodes. An integer, a variable holding one and a nested rule are read here; the rest is
+// left to OtherInteger.
 [[gnu::always_inline]] inline std::int32_t Interpreter::PlanInteger(std::size_t& at, int head) {
     PlanNode& node = planNodes_[at];
     if (node.kind == PlanNode::kLiteral) {
         ++at;
         AtomStep(node.location);
         return node.value;
+    }
+    if (node.kind == PlanNode::kRule) {
+        const Cell& element = CellAt(node.cells[0]);
+        return NestedRule(
+            at, [](const IntegerRule&, std::int32_t result) { return result; },
+            [&](const Cell& value) { return IntegerOf(head, element, value); });
     }
     if (node.kind != PlanNode::kVariable) return OtherInteger(at, head);
     AtomStep(node.location);
@@ -302,8 +308,8 @@ template <typename Planned, typename Written>
     return symbol.carInt;
 }
 
-// PlanInteger's other arguments: a nested rule; a variable not holding an integer, whose step is
-// taken; anything else, evaluated as written.
+// PlanInteger's other arguments: a variable not holding an integer, whose step is taken;
+// anything else, evaluated as written.
 std::int32_t Interpreter::OtherInteger(std::size_t& at, int head) {
     const PlanNode& node = planNodes_[at];
     const Cell& element = CellAt(node.cells[0]);
@@ -311,10 +317,6 @@ std::int32_t Interpreter::OtherInteger(std::size_t& at, int head) {
         case PlanNode::kVariable:
             ++at;
             return IntegerOf(head, element, AtomValue(element));
-        case PlanNode::kRule:
-            return NestedRule(
-                at, [](const IntegerRule&, std::int32_t result) { return result; },
-                [&](const Cell& value) { return IntegerOf(head, element, value); });
         default:
             ++at;
             return IntegerOf(head, element, EvalElement(element));
