@@ -249,15 +249,8 @@ void Unwrap(Cell& value, bool unwrap) {
 
 }  // namespace
 
-Cell Interpreter::EvalBody(const Cell& list, int from, int count, bool unwrap) {
-    AbortCheck();
-    if (from == 1 && count == 1 && list.carType == ctList) {  // a body of one form, read in place
-        return EvalOnlyForm(CellAt(list.carInt), unwrap);
-    }
-    return EvalForms(list, from, count, unwrap);
-}
-
-// Kept apart from EvalBody's loop, so that a body of one form makes its value in place.
+// EvalBody of a body of one form, apart from the walk over longer ones: its value is made in
+// place.
 Cell Interpreter::EvalOnlyForm(const Cell& element, bool unwrap) {
     Cell value = EvalElement(element);
     Unwrap(value, unwrap);

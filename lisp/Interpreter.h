@@ -84,7 +84,14 @@ class Interpreter {
     Cell Eval(const Cell& cell);
     Cell Apply(const Cell& cell);
     Cell CallUserFunction(int symbolIndex, Cell& args);
-    Cell EvalBody(const Cell& list, int from, int count, bool unwrap = false);
+    // (Inline: a loop evaluates its body on every turn.)
+    Cell EvalBody(const Cell& list, int from, int count, bool unwrap = false) {
+        AbortCheck();
+        if (from == 1 && count == 1 && list.carType == ctList) {  // one form, read in place
+            return EvalOnlyForm(CellAt(list.carInt), unwrap);
+        }
+        return EvalForms(list, from, count, unwrap);
+    }
     // Eval(NextArg(cursor)) and EvalArgOfType(name, mask, NextArg(cursor)) without copying
     // the argument first: the same results and reports, for the hot paths.
     Cell EvalNextArg(Cell& cursor) {
