@@ -281,8 +281,8 @@ template <typename Planned, typename Written>
 }
 
 // An integer argument of the rule whose head is in the given cell, at its turn; at moves past
-// its nodes. An integer, a variable holding one and a nested rule are read here; the rest is
-// left to OtherInteger.
+// its nodes. An integer, a variable holding one, a nested rule and any other form are read
+// here; the rest is left to OtherInteger.
 [[gnu::always_inline]] inline std::int32_t Interpreter::PlanInteger(std::size_t& at, int head) {
     PlanNode& node = planNodes_[at];
     if (node.kind == PlanNode::kLiteral) {
@@ -296,7 +296,14 @@ template <typename Planned, typename Written>
             at, [](const IntegerRule&, std::int32_t result) { return result; },
             [&](const Cell& value) { return IntegerOf(head, element, value); });
     }
-    if (node.kind != PlanNode::kVariable) return OtherInteger(at, head);
+    if (node.kind != PlanNode::kVariable) {
+        const Cell& element = CellAt(node.cells[0]);
+        if (node.kind != PlanNode::kElement || element.quotes != 0 || element.carType != ctList) {
+            return OtherInteger(at, head);
+        }
+        ++at;
+        return IntegerOf(head, element, EvalForm(element));  // a form of any other kind
+    }
     AtomStep(node.location);
     const int index = Resolve(node.name, node.found);
     const Symbol& symbol = symbols_[static_cast<std::size_t>(index)];
@@ -308,8 +315,8 @@ template <typename Planned, typename Written>
     return symbol.carInt;
 }
 
-// PlanInteger's other arguments: a variable not holding an integer, whose step is taken;
-// anything else, evaluated as written.
+// PlanInteger's other arguments: a variable not holding an integer, whose step is taken; any
+// other atom, evaluated as written.
 std::int32_t Interpreter::OtherInteger(std::size_t& at, int head) {
     const PlanNode& node = planNodes_[at];
     const Cell& element = CellAt(node.cells[0]);
