@@ -308,6 +308,7 @@ class Interpreter {
     Cell RunUserFunction(int symbolIndex, int parameterCount, Cell* args, std::size_t* planAt);
     Cell EvalOnlyForm(const Cell& element, bool unwrap);
     Cell EvalForms(const Cell& list, int from, int count, bool unwrap);
+    Cell WalkForms(Cell& cursor, int from, int count, bool unwrap);
     Cell EvalLastForm(Cell& cursor, bool unwrap);
     [[noreturn, gnu::cold]] void FailTooDeep(LocationId location) const;
     [[noreturn, gnu::cold]] void FailVariable(const Cell& cell, int index) const;

@@ -162,6 +162,37 @@ TEST_F(LispFixture, ErrorsKeepLocalsAndLevelUntilTheNextInitialisation) {
     EXPECT_EQ(Run("(let ((a 1)) a)"), "1 ");
 }
 
+// A body is walked as the argument cursor walks it, also past its end and over a dotted end:
+// there the cursor's nil, or the dotted atom, is what is evaluated.
+TEST_F(LispFixture, ABodyIsWalkedAsTheCursorWalksIt) {
+    struct Walk {
+        const char* body;
+        int count;
+        const char* value;
+        const char* v;
+    };
+    const Walk walks[] = {
+        {"((setq v 1) (setq v 2))", 2, "2", "2"},
+        {"((setq v 1) (setq v 2))", 3, "nil", "2"},
+        {"((setq v 1) (setq v 2))", 1, "1", "1"},
+        {"((setq v 1) . 7)", 2, "7", "1"},
+        {"((setq v 1) (setq v 2) . 7)", 4, "nil", "2"},
+        {"((setq v 1) (return 5) (setq v 3))", 3, "5", "1"},
+    };
+    for (const Walk& w : walks) {
+        SCOPED_TRACE(w.body);
+        lisp.InitInterpreter();
+        lisp.LoadString(std::string("(setq v 0) (setq body '") + w.body + ")");
+        lisp::Cell body;
+        lisp.ReadGlobalVar("body", body);
+        lisp::Cell value = lisp.EvalBody(body, 1, w.count, true);
+        EXPECT_EQ(lisp.PrintCell(value), std::string(w.value) + " ");
+        lisp::Cell v;
+        lisp.ReadGlobalVar("v", v);
+        EXPECT_EQ(lisp.PrintCell(v), std::string(w.v) + " ");
+    }
+}
+
 // A call binds as many parameters as its function's count says, named as NextArg on the
 // parameter list names them: past the list's end every name is what its end left (a dotted
 // list's last name, else the empty name). The body's error leaves them to be looked at.
