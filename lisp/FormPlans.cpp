@@ -316,7 +316,7 @@ template <typename Planned, typename Written>
 }
 
 // PlanInteger's other arguments: a variable not holding an integer, whose step is taken; any
-// other atom, evaluated as written.
+// other atom or quoted form, evaluated as written.
 std::int32_t Interpreter::OtherInteger(std::size_t& at, int head) {
     const PlanNode& node = planNodes_[at];
     const Cell& element = CellAt(node.cells[0]);
