@@ -98,8 +98,10 @@ int RunVesk(const VeskOptions& options, const std::string& exeDir, std::ostream&
         const std::unique_ptr<host::Host> desktop = host::MakeHost(options.dryRun, dryRun);
         lisp::PlayerState player = MakePlayerState(options, exeDir, *desktop);
         VeskDesktop automation(*desktop);
-        lisp::Interpreter lisp(*desktop, player, automation.BuiltinTables());
-        return Evaluate(options, lisp, outLines, errLines);
+        // On the heap: its tables are hundreds of kilobytes.
+        const auto lisp =
+            std::make_unique<lisp::Interpreter>(*desktop, player, automation.BuiltinTables());
+        return Evaluate(options, *lisp, outLines, errLines);
     } catch (const automation::HaltRequest& halt) {
         return halt.exitCode;
     } catch (const lisp::LispError& error) {
