@@ -17,7 +17,8 @@
 #
 # e2e_fail exits the shell it runs in: call it from the script's own shell, not inside $(...).
 # The library installs an EXIT trap (ending what e2e_start started, screenshot on failure); a
-# script that needs its own EXIT trap must call e2e_cleanup from it.
+# script that needs its own EXIT trap must call e2e_cleanup from it. It also sets errtrace and an
+# ERR trap, so that a step failing with no message of its own is named on stderr.
 
 [[ -n ${E2E_BIN:-} && -n ${E2E_OUT:-} && -n ${E2E_WINE_LOCALE:-} ]] || {
     echo "e2e-lib.sh: run the test through harness.sh (E2E_BIN, E2E_OUT or the rig are missing)" >&2
@@ -166,6 +167,16 @@ e2e_cleanup() {
     _e2e_started=()
     return "$status"
 }
+
+# A step that fails without a message of its own, ending the script through errexit, still
+# names itself. Inside a command substitution the assignment or call around it reports instead.
+_e2e_on_error() {
+    local status=$1 command=$2 line=$3
+    ((BASH_SUBSHELL == 0)) || return 0
+    echo "e2e $E2E_NAME: FAIL: \"$command\" returned $status (${BASH_SOURCE[1]##*/} line $line)" >&2
+}
+set -E
+trap '_e2e_on_error $? "$BASH_COMMAND" "$LINENO"' ERR
 
 _e2e_on_exit() {
     local status=$?
