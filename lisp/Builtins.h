@@ -75,14 +75,21 @@ constexpr IntegerRule IntegerTest(bool (*test)(std::int32_t, std::int32_t)) {
     return IntegerRule{nullptr, test};
 }
 
+// What a built-in of one argument that evaluates it itself gives for a string value, when
+// that is an integer of the string alone (length's character count): a planned nest of
+// integer rules then reads it from a variable holding a string without calling the handler.
+using StringMeasure = std::int32_t (*)(const Text& text);
+
 struct BuiltinRow {
-    BuiltinRow(std::string_view rowName, BuiltinHandler rowHandler)
-        : name(rowName), handler(rowHandler) {}
+    BuiltinRow(std::string_view rowName, BuiltinHandler rowHandler,
+               StringMeasure rowMeasure = nullptr)
+        : name(rowName), handler(rowHandler), measure(rowMeasure) {}
     BuiltinRow(std::string_view rowName, IntegerRule rowRule) : name(rowName), rule(rowRule) {}
 
     std::string_view name;
     BuiltinHandler handler = nullptr;
-    IntegerRule rule;  // instead of a handler
+    IntegerRule rule;                 // instead of a handler
+    StringMeasure measure = nullptr;  // with the handler, which must give the same
 };
 
 struct BuiltinTable {

@@ -1,7 +1,8 @@
 // Form plans: what the interpreter learns of a form the second time it evaluates it, so that
 // evaluating it again walks no argument lists and looks up no built-in rows. (Most forms of a
 // start-up script are evaluated once: planning those would cost more than it saves.) Planned are
-// `setq`, `if`, calls of user functions and nests of integer rules (Builtins.h); an element
+// `setq`, `if`, calls of user functions and nests of integer rules (Builtins.h), in which a
+// string measure of a variable (`(length s)`) is read straight from the variable; an element
 // that is none of these is evaluated as written when its turn comes. Internal to the
 // interpreter.
 //
@@ -38,9 +39,12 @@ struct PlanNode {
         kSetq,      // (setq variable value); the value's nodes follow it
         kIf,        // (if test then [else]); the test's nodes follow it, then the branches'
         kCall,      // a call of a user function; its arguments' nodes follow it
+        kMeasure,   // (built-in variable) as a rule's argument, for a built-in with a string
+                    // measure (BuiltinRow); the variable's kVariable node follows it
     };
     Kind kind = kElement;
-    // kRule, kSetq, kIf, kCall: the head's folded name index, and what it found when planned.
+    // kRule, kSetq, kIf, kCall, kMeasure: the head's folded name index, and what it found when
+    // planned.
     // kVariable: its folded name index.
     std::int32_t name = 0;
     std::int32_t symbol = 0;
@@ -53,12 +57,13 @@ struct PlanNode {
     std::int32_t count = 0;  // kRule: its arguments
     std::int32_t size = 0;   // kRule: its node and its arguments' nodes
     // The cells of elements as written. kRule (0 for the planned form itself), kLiteral,
-    // kVariable, kElement: itself; kSetq: the variable and the value; kIf: the test and the
-    // branches (0: no else branch).
+    // kVariable, kElement, kMeasure: itself; kSetq: the variable and the value; kIf: the test
+    // and the branches (0: no else branch).
     std::array<std::int32_t, 3> cells{};
-    IntegerRule rule;        // kRule
-    NameMemo found;          // what `name` finds
-    NameMemo variableFound;  // kSetq: what `variable` finds
+    IntegerRule rule;                 // kRule
+    StringMeasure measure = nullptr;  // kMeasure
+    NameMemo found;                   // what `name` finds
+    NameMemo variableFound;           // kSetq: what `variable` finds
 };
 
 struct PlanSlot {

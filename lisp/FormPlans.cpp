@@ -171,6 +171,41 @@ bool Interpreter::PlanRule(const Cell& form, int cell, bool integerNeeded) {
     return cursor.carType == ctNil;
 }
 
+// Appends the nodes of `(built-in variable)`, written in the given cell, where the built-in
+// evaluates its one argument itself and has a string measure: its node, then the variable's.
+// False for any other form.
+bool Interpreter::PlanMeasure(const Cell& form, int cell) {
+    const int index = PlannedHead(form);
+    if (index == 0) return false;
+    const int attribute = symbols_[static_cast<std::size_t>(index)].attribute;
+    if (attribute != saStandard && attribute != saOneValue) return false;
+    const Cell& head = CellAt(form.carInt);
+    const auto row = builtins_.find(head.carText.view());  // the row for the name as written
+    if (row == builtins_.end() || row->second.measure == nullptr) return false;
+    std::array<int, 3> cells{};
+    if (!ArgumentCells(form, 1, 1, cells)) return false;
+    const Cell& variable = CellAt(cells[0]);
+    if (variable.quotes != 0 || variable.carType != ctSymbol || variable.carText.empty()) {
+        return false;
+    }
+    PlanNode node;
+    node.kind = PlanNode::kMeasure;
+    node.name = names_.FoldedIndexOf(head.carText);
+    node.symbol = index;
+    node.attribute = attribute;
+    node.cells[0] = cell;
+    node.measure = row->second.measure;
+    planNodes_.push_back(node);
+    PlanNode leaf;
+    leaf.kind = PlanNode::kVariable;
+    leaf.name = names_.FoldedIndexOf(variable.carText);
+    leaf.location = variable.location;
+    leaf.cells[0] = cells[0];
+    planNodes_.push_back(leaf);
+    plannedHigh_ = std::max({plannedHigh_, form.carInt, cell, cells[0]});
+    return true;
+}
+
 // Appends the nodes of the element written in the given cell: a nested rule's, an integer's
 // or a variable's where an integer is needed, else one that evaluates it as written.
 void Interpreter::PlanArgument(int cell, bool integerNeeded) {
@@ -178,7 +213,7 @@ void Interpreter::PlanArgument(int cell, bool integerNeeded) {
     plannedHigh_ = std::max(plannedHigh_, cell);
     const std::size_t next = planNodes_.size();
     if (element.quotes == 0 && element.carType == ctList &&
-        PlanRule(element, cell, integerNeeded)) {
+        (PlanRule(element, cell, integerNeeded) || (integerNeeded && PlanMeasure(element, cell)))) {
         return;
     }
     planNodes_.resize(next);
@@ -296,6 +331,7 @@ template <typename Planned, typename Written>
             at, [](const IntegerRule&, std::int32_t result) { return result; },
             [&](const Cell& value) { return IntegerOf(head, element, value); });
     }
+    if (node.kind == PlanNode::kMeasure) return PlanMeasureValue(at, head);
     if (node.kind != PlanNode::kVariable) {
         const Cell& element = CellAt(node.cells[0]);
         if (node.kind != PlanNode::kElement || element.quotes != 0 || element.carType != ctList) {
@@ -313,6 +349,30 @@ template <typename Planned, typename Written>
     }
     ++at;
     return symbol.carInt;
+}
+
+// A planned `(built-in variable)` at its turn: it takes the step its form would; when its head
+// finds what it found when planned and the variable holds a string, the variable takes its step
+// and the measure of the string is the value. Otherwise the form is applied as written, which
+// takes the variable's step in its place. at moves past both nodes.
+std::int32_t Interpreter::PlanMeasureValue(std::size_t& at, int head) {
+    PlanNode& node = planNodes_[at];
+    PlanNode& variable = planNodes_[at + 1];
+    at += 2;
+    const Cell& element = CellAt(node.cells[0]);
+    const ScopedDepth depth(evalDepth_, kMaxEvalDepth);
+    if (depth.Exceeded()) FailTooDeep(element.location);
+    AbortCheck();
+    if (HeadHolds(node)) {
+        const int index = Resolve(variable.name, variable.found);
+        const Symbol& symbol = symbols_[static_cast<std::size_t>(index)];
+        if (index != 0 && (symbol.attribute & (saVariable | saConstant)) != 0 &&
+            symbol.carType == ctString) {
+            AtomStep(variable.location);
+            return node.measure(symbol.carText);
+        }
+    }
+    return IntegerOf(head, element, Apply(element));
 }
 
 // PlanInteger's other arguments: a variable not holding an integer, whose step is taken; any

@@ -50,7 +50,7 @@ void Interpreter::BuildDispatch(BuiltinTables tables) {
                 throw std::invalid_argument("no integer rule fits this built-in: " +
                                             std::string(row.name));
             }
-            found->second = BuiltinEntry{row.handler, row.rule, table.context};
+            found->second = BuiltinEntry{row.handler, row.rule, table.context, row.measure};
         }
     }
 }

@@ -42,6 +42,7 @@ struct BuiltinEntry {
     BuiltinHandler handler = nullptr;
     IntegerRule rule;
     void* context = nullptr;
+    StringMeasure measure = nullptr;
     bool Implemented() const { return handler != nullptr || !rule.Empty(); }
 };
 
@@ -397,6 +398,7 @@ class Interpreter {
     bool PlanSpecialForm(const Cell& form);
     bool PlanCall(const Cell& form);
     bool PlanRule(const Cell& form, int cell, bool integerNeeded);
+    bool PlanMeasure(const Cell& form, int cell);
     void PlanArgument(int cell, bool integerNeeded);
     // FindByName(name, false), remembered in the memo.
     int Resolve(std::int32_t name, NameMemo& memo) {
@@ -452,6 +454,7 @@ class Interpreter {
     auto NestedRule(std::size_t& at, Planned planned, Written written);
     std::int32_t PlanInteger(std::size_t& at, int head);
     std::int32_t OtherInteger(std::size_t& at, int head);
+    std::int32_t PlanMeasureValue(std::size_t& at, int head);
     std::int32_t IntegerOf(int head, const Cell& element, const Cell& value) const;
     void ForgetPlans();
 

@@ -45,12 +45,16 @@ void Nth(BuiltinCall& call) {
     call.result = call.lisp.CellCar(position);
 }
 
+std::int32_t TextLength(const Text& text) {
+    return text.Chars();
+}
+
 void Length(BuiltinCall& call) {
     call.lisp.CheckArgCount(call.name, 1, 1, call.args);
     Cell& cursor = call.args;
     const Cell value = call.lisp.EvalNextArgOfType(call.name, ctString | ctList | ctNil, cursor);
     const int length =
-        value.carType == ctString ? value.carText.Chars() : call.lisp.ListLength(value);
+        value.carType == ctString ? TextLength(value.carText) : call.lisp.ListLength(value);
     call.result = MakeInteger(length);
 }
 
@@ -139,8 +143,9 @@ void Progn(BuiltinCall& call) {
 
 std::vector<BuiltinRow> ListRows() {
     return {
-        {"car", Car},     {"cdr", Cdr}, {"nth", Nth},     {"length", Length}, {"subseq", Subseq},
-        {"equal", Equal}, {"eq", Eq},   {"assoc", Assoc}, {"progn", Progn},
+        {"car", Car},       {"cdr", Cdr},     {"nth", Nth}, {"length", Length, TextLength},
+        {"subseq", Subseq}, {"equal", Equal}, {"eq", Eq},   {"assoc", Assoc},
+        {"progn", Progn},
     };
 }
 

@@ -127,5 +127,46 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"(defun f1 () 1) (defun g () (f1)) (g) (g) (list (let ((f1 2)) f1) (g))",
                    "(2 1 )"}));
 
+// A string measure in arithmetic, (length variable), is read from the variable while the
+// variable holds a string and `length` is still the built-in; anything else is evaluated as
+// written, with the same value or report.
+using MeasuredArgumentTest = ScriptTest;
+TEST_P(MeasuredArgumentTest, GivesWhatTheCallGives) {
+    Check();
+}
+INSTANTIATE_TEST_SUITE_P(
+    Measures, MeasuredArgumentTest,
+    ::testing::Values(
+        ScriptCase{"(setq s \"abc\") (setq r 0) (dotimes (i 3) (setq r (+ i (length s)))) r", "5"},
+        ScriptCase{"(setq s \"あいう\") (setq r 0) (dotimes (i 3) (setq r (* i (length s)))) r",
+                   "6"},
+        ScriptCase{
+            "(setq s \"abc\") (setq r 0) (dotimes (i 3) (setq r (if (> (length s) 2) 1 0))) r",
+            "1"},
+        // Values that are no string: the call as written.
+        ScriptCase{"(setq r 0) (dotimes (i 3) (setq r (let ((s '(1 2 3))) (+ i (length s))))) r",
+                   "5"},
+        ScriptCase{"(setq r 0) (dotimes (i 3) (setq r (let ((s nil)) (+ i (length s))))) r", "2"},
+        ScriptCase{"(defun f () (+ 1 (length s))) (setq s \"ab\") (list (f) (f) "
+                   "(progn (setq s '(1 2 3 4)) (f)))",
+                   "(3 3 5 )"},
+        ScriptCase{"(setq s \"ab\") (dotimes (i 3) (+ 1 (length s)) (if (> i 0) (setq s 5)))",
+                   "line  1：( length ) 引数の属性が不正です：s"},
+        ScriptCase{"(defun f () (+ 1 (length w))) (let ((w \"ab\")) (f) (f)) (f)",
+                   "line  1：( - ) シンボルの属性が不正です：w"},
+        // The head as it stands: shadowed, redefined, or written in capitals (no such row).
+        ScriptCase{"(defun f () (+ 1 (length s))) (setq s \"ab\") (f) (f) (let ((length 5)) (f))",
+                   "line  1：シンボル属性が関数ではありません：length"},
+        ScriptCase{"(defun f () (+ 1 (length s))) (setq s \"ab\") (f) (f) "
+                   "(defun length (x) 10) (f)",
+                   "11"},
+        ScriptCase{"(setq s \"abc\") (dotimes (i 3) (+ i (LENGTH s)))",
+                   "line  1：( + ) 引数の属性が不正です：(LENGTH s )"},
+        // Not a single variable: the call as written.
+        ScriptCase{"(defun f () (+ 1 (length s 2))) (setq s \"ab\") (f) (f)",
+                   "line  1：( length ) 引数の数が不正です：(s 2 )"},
+        ScriptCase{"(defun f () (+ 1 (length 's))) (setq s \"ab\") (f) (f)",
+                   "line  1：( length ) 引数の属性が不正です：'s"}));
+
 }  // namespace
 }  // namespace core_test
