@@ -196,13 +196,8 @@ bool Interpreter::PlanMeasure(const Cell& form, int cell) {
     node.cells[0] = cell;
     node.measure = row->second.measure;
     planNodes_.push_back(node);
-    PlanNode leaf;
-    leaf.kind = PlanNode::kVariable;
-    leaf.name = names_.FoldedIndexOf(variable.carText);
-    leaf.location = variable.location;
-    leaf.cells[0] = cells[0];
-    planNodes_.push_back(leaf);
-    plannedHigh_ = std::max({plannedHigh_, form.carInt, cell, cells[0]});
+    plannedHigh_ = std::max({plannedHigh_, form.carInt, cell});
+    PlanArgument(cells[0], true);  // a variable where an integer is needed: its kVariable node
     return true;
 }
 
