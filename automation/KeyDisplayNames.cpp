@@ -51,17 +51,6 @@ void SetFixed(KeyDisplayNames& names, const FixedName* first, const FixedName* l
 
 }  // namespace
 
-const std::string& KeyDisplayNames::Of(int code) const {
-    static const std::string none;
-    return code >= kFirstCode && code <= kLastCode ? names_[static_cast<std::size_t>(code)] : none;
-}
-
-void KeyDisplayNames::Set(int code, std::string text) {
-    if (code >= kFirstCode && code <= kLastCode) {
-        names_[static_cast<std::size_t>(code)] = std::move(text);
-    }
-}
-
 // Each step overwrites what the earlier ones wrote.
 KeyDisplayNames BuildKeyDisplayNames(host::Host& host) {
     KeyDisplayNames names;
