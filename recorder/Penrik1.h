@@ -7,6 +7,7 @@
 
 #include "Dialogs.h"
 #include "Form.h"
+#include "OwnWindowClick.h"
 #include "Panel.h"
 #include "RecordingEngine.h"
 #include "StdControls.h"
