@@ -6,14 +6,9 @@
 namespace recorder {
 namespace {
 
-struct FixedName {
-    int code;
-    const char* text;
-};
-
 // The quotes in the button and modifier texts belong to the line syntax: a button is the
 // string argument of click, a modifier the start of a "[Shift++]"-style key text.
-constexpr FixedName kFixedNames[] = {
+constexpr automation::CodeText kFixedNames[] = {
     {1, "\"l\""},          {2, "\"r\""},        {3, "[Break]"},       {4, "\"m\""},
     {8, "[BS]"},           {9, "[TAB]"},        {12, "[Clear]"},      {13, "[RET]"},
     {16, "\"[Shift"},      {17, "\"[Ctrl"},     {18, "\"[Alt"},       {19, "[Pause]"},
@@ -27,13 +22,8 @@ constexpr FixedName kFixedNames[] = {
     {110, "[NUM.]"},       {111, "[NUM/]"},     {144, "[NumLock]"},   {145, "[ScrollLock]"},
 };
 
-struct ScannedChar {
-    char ch;
-    const char* text;
-};
-
 // After the digits and letters; the backslash is written escaped, as inside a script string.
-constexpr ScannedChar kPunctuation[] = {
+constexpr automation::CharText kPunctuation[] = {
     {':', ":"}, {';', "[Semicolon]"}, {',', ","},     {'-', "-"}, {'.', "."}, {'/', "/"},
     {'@', "@"}, {'[', "["},           {'\\', "\\\\"}, {']', "]"}, {'^', "^"}, {'_', "_"},
 };
@@ -45,17 +35,16 @@ RecorderKeyNames BuildRecorderKeyNames(const KeyScan& scan) {
     for (int code = RecorderKeyNames::kFirstCode; code <= RecorderKeyNames::kLastCode; ++code) {
         names.Set(code, "[CODE-" + std::to_string(code) + "]");
     }
-    for (const FixedName& fixed : kFixedNames) names.Set(fixed.code, fixed.text);
+    names.SetFixed(kFixedNames);
     for (int digit = 0; digit <= 9; ++digit) {
         names.Set(96 + digit, "[NUM" + std::to_string(digit) + "]");
     }
     for (int n = 1; n <= 12; ++n) names.Set(111 + n, "[F" + std::to_string(n) + "]");
-    // A character the layout cannot type scans as -1, whose low byte names entry 255; when two
-    // characters share a key, the later one keeps it.
-    auto place = [&](char ch, std::string text) { names.Set(scan(ch) & 0xFF, std::move(text)); };
+    // When two characters share a key, the later one keeps it.
+    auto place = [&](char ch, std::string text) { names.SetScanned(scan(ch), std::move(text)); };
     for (char ch = '0'; ch <= '9'; ++ch) place(ch, std::string(1, ch));
     for (char ch = 'A'; ch <= 'Z'; ++ch) place(ch, std::string(1, ch));
-    for (const ScannedChar& scanned : kPunctuation) place(scanned.ch, scanned.text);
+    for (const automation::CharText& scanned : kPunctuation) place(scanned.ch, scanned.text);
     return names;
 }
 
