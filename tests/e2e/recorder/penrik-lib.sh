@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared steps of the recorder's end-to-end tests; sourced after "$E2E_LIB".
 # Penrik runs from a folder of the test's own (WORK), where it keeps Penrik.INI, temp_rec.l and
 # Tolvex.MNU. Every recorded change is waited for in the memo before the next one is made: the
@@ -8,7 +9,6 @@ readonly MEMO='#101'
 readonly QUIT='#201'
 readonly STOP='#202'
 readonly SPARLO=Dummy
-readonly CRLF=$'\r\n'
 
 WORK=$E2E_OUT/work
 RECORDED=()

@@ -28,6 +28,6 @@ e2e_start Tolvex.exe "-F=$(windows_path "$WORK/replay.l")"
 tolvex_pid=$E2E_PID
 e2e_driver wait-text "$SPARLO" '#109' "$first" --timeout 15000 || e2e_fail "the replay did not fill the first edit"
 e2e_driver wait-text "$SPARLO" '#110' "$second" --timeout 15000 || e2e_fail "the replay did not fill the second edit"
-# Escape ends the player.
-e2e_driver keys ESC
+# Escape ends the player; held long enough for its break-key timer to see it.
+e2e_driver keys ESC --hold 200
 timeout 15 tail --pid="$tolvex_pid" -f /dev/null || e2e_fail "the player did not end on Escape"

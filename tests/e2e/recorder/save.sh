@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Saving over an existing script. Quit with Alt+Q: nothing is dropped, so the Alt line stays;
 # answering Yes replaces the file and appends an entry to the existing menu file. Quit with the
-# mouse and No: the program ends with the old file and the menu file untouched.
+# mouse and No: the program ends with the old file and the menu file untouched. A menu file
+# that cannot be written is reported and leaves the recorder open and stopped.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=../e2e-lib.sh
 source "$E2E_LIB"
@@ -64,3 +65,25 @@ recording_text
 expect_file "temp_rec.l" "$RECORDING" "$WORK/temp_rec.l"
 expect_file "the old script" "$OLD_SCRIPT" "$WORK/exist.l"
 expect_file "the old menu file" "$OLD_MENU" "$WORK/Tolvex.MNU"
+e2e_driver close "$SPARLO" --class TForm1
+wait "$SPARLO_PID" || true
+
+# A menu file that cannot be written: the failure is shown, the script is already saved, and
+# the recorder stays open with recording stopped.
+penrik_prepare "$SETTINGS"
+mkdir "$WORK/Tolvex.MNU"
+record_some
+penrik_own_click "$QUIT"
+penrik_save_as "$WORK/new.l"
+e2e_driver find "$PENRIK" --class "#32770" --timeout 10000 >/dev/null ||
+    e2e_fail "the failure was not reported"
+report=$(e2e_text "$PENRIK" "#65535" --class "#32770")
+[[ $report == *Tolvex.MNU* ]] || e2e_fail "the report does not name the menu file: $report"
+e2e_driver click-control "$PENRIK" "#1" --class "#32770"
+e2e_driver wait-text "$PENRIK" "$STOP" "再開(&S)" --class TForm1 ||
+    e2e_fail "the recorder is not stopped after the failure"
+recording_text
+expect_file "the saved script" "$RECORDING" "$WORK/new.l"
+[[ -d $WORK/Tolvex.MNU ]] || e2e_fail "the menu folder was replaced"
+e2e_driver close "$PENRIK" --class TForm1
+penrik_expect_end
