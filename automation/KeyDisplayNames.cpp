@@ -50,8 +50,7 @@ KeyDisplayNames BuildKeyDisplayNames(host::Host& host) {
         names.Set(96 + digit, "[NUM" + std::to_string(digit) + "]");
     }
     names.SetFixed(kKeypadNames);
-    for (const CharText& scanned : kPunctuation)
-        SetScanned(names, host, scanned.ch, scanned.text);
+    for (const CharText& scanned : kPunctuation) SetScanned(names, host, scanned.ch, scanned.text);
     for (int n = 1; n <= 12; ++n) names.Set(111 + n, "[F" + std::to_string(n) + "]");
     names.Set(144, "[NUMLOCK]");
     names.Set(145, "[SCROLLLOCK]");

@@ -42,7 +42,8 @@ int ReadAll(const std::string& path, std::string& bytes) {
     if (!file) return errno ? errno : EIO;
     char buffer[4096];
     size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, count);
+    while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
+        bytes.append(buffer, count);
     return std::ferror(file.get()) ? (errno ? errno : EIO) : 0;
 }
 

@@ -72,13 +72,12 @@ void TForm1::FormCreate() {
     const WindowBounds& window = settings.window;
     setBounds({window.left, window.top, window.width, window.height});
     Timer1.setInterval(static_cast<unsigned>(settings.intervalMs));
-    DesktopReaders desktop{
-        [](int code) { return (GetAsyncKeyState(code) & 0x8000) != 0; },
-        [] {
-            POINT at{};
-            GetCursorPos(&at);
-            return ScreenPoint{at.x, at.y};
-        }};
+    DesktopReaders desktop{[](int code) { return (GetAsyncKeyState(code) & 0x8000) != 0; },
+                           [] {
+                               POINT at{};
+                               GetCursorPos(&at);
+                               return ScreenPoint{at.x, at.y};
+                           }};
     engine_ = std::make_unique<RecordingEngine>(
         BuildRecorderKeyNames([](char ch) { return static_cast<int>(VkKeyScanA(ch)); }),
         std::move(desktop), ReadNotLispMode(LoadIni(RecorderDir + kPlayerSettingsFileName)));

@@ -9,17 +9,17 @@ namespace {
 // The quotes in the button and modifier texts belong to the line syntax: a button is the
 // string argument of click, a modifier the start of a "[Shift++]"-style key text.
 constexpr automation::CodeText kFixedNames[] = {
-    {1, "\"l\""},          {2, "\"r\""},        {3, "[Break]"},       {4, "\"m\""},
-    {8, "[BS]"},           {9, "[TAB]"},        {12, "[Clear]"},      {13, "[RET]"},
-    {16, "\"[Shift"},      {17, "\"[Ctrl"},     {18, "\"[Alt"},       {19, "[Pause]"},
-    {20, "[Caps]"},        {21, "[Kana]"},      {22, "[Romaji]"},     {23, "[Zenkaku]"},
-    {24, "[Hiragana]"},    {25, "[Kanji]"},     {27, "[ESC]"},        {28, "[Henkan]"},
-    {29, "[Muhenkan]"},    {32, "[Space]"},     {33, "[PageUp]"},     {34, "[PageDown]"},
-    {35, "[End]"},         {36, "[Home]"},      {37, "[Left]"},       {38, "[Up]"},
-    {39, "[Right]"},       {40, "[Down]"},      {41, "[Select]"},     {43, "[Execute]"},
-    {44, "[PrintScreen]"}, {45, "[Ins]"},       {46, "[Del]"},        {47, "[Help]"},
-    {106, "[NUM*]"},       {107, "[NUM+]"},     {108, "[SEPARATER]"}, {109, "[NUM-]"},
-    {110, "[NUM.]"},       {111, "[NUM/]"},     {144, "[NumLock]"},   {145, "[ScrollLock]"},
+    {1, "\"l\""},          {2, "\"r\""},    {3, "[Break]"},       {4, "\"m\""},
+    {8, "[BS]"},           {9, "[TAB]"},    {12, "[Clear]"},      {13, "[RET]"},
+    {16, "\"[Shift"},      {17, "\"[Ctrl"}, {18, "\"[Alt"},       {19, "[Pause]"},
+    {20, "[Caps]"},        {21, "[Kana]"},  {22, "[Romaji]"},     {23, "[Zenkaku]"},
+    {24, "[Hiragana]"},    {25, "[Kanji]"}, {27, "[ESC]"},        {28, "[Henkan]"},
+    {29, "[Muhenkan]"},    {32, "[Space]"}, {33, "[PageUp]"},     {34, "[PageDown]"},
+    {35, "[End]"},         {36, "[Home]"},  {37, "[Left]"},       {38, "[Up]"},
+    {39, "[Right]"},       {40, "[Down]"},  {41, "[Select]"},     {43, "[Execute]"},
+    {44, "[PrintScreen]"}, {45, "[Ins]"},   {46, "[Del]"},        {47, "[Help]"},
+    {106, "[NUM*]"},       {107, "[NUM+]"}, {108, "[SEPARATER]"}, {109, "[NUM-]"},
+    {110, "[NUM.]"},       {111, "[NUM/]"}, {144, "[NumLock]"},   {145, "[ScrollLock]"},
 };
 
 // After the digits and letters; the backslash is written escaped, as inside a script string.

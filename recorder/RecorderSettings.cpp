@@ -26,10 +26,10 @@ RecorderSettings ReadRecorderSettings(const ini::IniFile& settings, ScreenSize s
     WindowBounds& window = result.window;
     window.width = settings.ReadInteger(kSection, "width", 125);
     window.height = settings.ReadInteger(kSection, "height", 200);
-    window.top =
-        PlacedEdge(settings.ReadInteger(kSection, "top", kDefaultEdge), window.height, screen.height);
-    window.left =
-        PlacedEdge(settings.ReadInteger(kSection, "left", kDefaultEdge), window.width, screen.width);
+    window.top = PlacedEdge(settings.ReadInteger(kSection, "top", kDefaultEdge), window.height,
+                            screen.height);
+    window.left = PlacedEdge(settings.ReadInteger(kSection, "left", kDefaultEdge), window.width,
+                             screen.width);
     // An interval below 1 ms would leave the timer stopped and record nothing.
     result.intervalMs = std::max(1, settings.ReadInteger(kSection, "Interval", 10));
     return result;

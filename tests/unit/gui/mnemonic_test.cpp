@@ -12,16 +12,9 @@ TEST(Mnemonic, IsTheCharacterAfterASingleAmpersand) {
         char key;
     };
     const std::vector<Case> cases = {
-        {"終了(&Q)", 'Q'},
-        {"停止(&s)", 'S'},
-        {"&Tolvex", 'T'},
-        {"Save && quit", '\0'},
-        {"A && &B", 'B'},
-        {"&&&C", 'C'},
-        {"no key", '\0'},
-        {"ends with &", '\0'},
-        {"", '\0'},
-        {"&1", '1'},
+        {"終了(&Q)", 'Q'}, {"停止(&s)", 'S'}, {"&Tolvex", 'T'}, {"Save && quit", '\0'},
+        {"A && &B", 'B'},  {"&&&C", 'C'},     {"no key", '\0'}, {"ends with &", '\0'},
+        {"", '\0'},        {"&1", '1'},
     };
     for (const Case& c : cases) EXPECT_EQ(c.key, gui::MnemonicOf(c.caption)) << c.caption;
 }

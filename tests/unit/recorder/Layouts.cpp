@@ -14,10 +14,9 @@ struct KeyOf {
 
 // Punctuation of the JIS keyboard; letters and digits sit where the US layout has them.
 constexpr KeyOf kJp106Punctuation[] = {
-    {':', 0xBA},          {';', 0xBB},          {',', 0xBC}, {'-', 0xBD},
-    {'.', 0xBE},          {'/', 0xBF},          {'@', 0xC0}, {'[', 0xDB},
-    {'\\', 0xE2},         {']', 0xDD},          {'^', 0xDE}, {'_', kShift | 0xE2},
-    {'(', kShift | 0x38}, {')', kShift | 0x39},
+    {':', 0xBA}, {';', 0xBB},          {',', 0xBC},          {'-', 0xBD},          {'.', 0xBE},
+    {'/', 0xBF}, {'@', 0xC0},          {'[', 0xDB},          {'\\', 0xE2},         {']', 0xDD},
+    {'^', 0xDE}, {'_', kShift | 0xE2}, {'(', kShift | 0x38}, {')', kShift | 0x39},
 };
 
 }  // namespace

@@ -49,7 +49,8 @@ TEST(IsOwnWindowClick, RecognisesALeftClickInsideTheWindow) {
 TEST(IsOwnWindowClick, ReadsAWordThatIsNoNumberAsZero) {
     const recorder::WindowBounds atOrigin{0, 0, 10, 10};
     const recorder::WindowBounds apart{1, 1, 10, 10};
-    for (const char* line : {"(click x 5 \"l\")", "(click 5 +y \"l\")", "click 99999999999 5 \"l\""}) {
+    for (const char* line :
+         {"(click x 5 \"l\")", "(click 5 +y \"l\")", "click 99999999999 5 \"l\""}) {
         EXPECT_TRUE(recorder::IsOwnWindowClick({line}, atOrigin)) << line;
         EXPECT_FALSE(recorder::IsOwnWindowClick({line}, apart)) << line;
     }

@@ -35,7 +35,8 @@ TEST(ReadRecorderSettings, PlacesTheWindowFromEitherEdge) {
         {"[Other]\r\ntop=-10\r\n", {10, 10, 125, 200}, 10},
     };
     for (const Case& c : cases) {
-        const recorder::RecorderSettings settings = recorder::ReadRecorderSettings(Ini(c.ini), kScreen);
+        const recorder::RecorderSettings settings =
+            recorder::ReadRecorderSettings(Ini(c.ini), kScreen);
         EXPECT_EQ(c.window.left, settings.window.left) << c.ini;
         EXPECT_EQ(c.window.top, settings.window.top) << c.ini;
         EXPECT_EQ(c.window.width, settings.window.width) << c.ini;
@@ -51,14 +52,16 @@ TEST(WriteRecorderGeometry, KeepsTheEdgeEachValueCountsFrom) {
         const char* after;
     };
     const std::vector<Case> cases = {
-        {"", {10, 10, 125, 200},
-         "[Options]\r\ntop=10\r\nleft=10\r\nheight=200\r\nwidth=125\r\n"},
+        {"", {10, 10, 125, 200}, "[Options]\r\ntop=10\r\nleft=10\r\nheight=200\r\nwidth=125\r\n"},
         // opened at 558 from top=-10 and closed there: -10 again
-        {"[Options]\r\ntop=-10\r\n", {10, 558, 125, 200},
+        {"[Options]\r\ntop=-10\r\n",
+         {10, 558, 125, 200},
          "[Options]\r\ntop=-10\r\nleft=10\r\nheight=200\r\nwidth=125\r\n"},
-        {"[Options]\r\nleft=-20\r\ntop=5\r\n", {300, 40, 100, 150},
+        {"[Options]\r\nleft=-20\r\ntop=5\r\n",
+         {300, 40, 100, 150},
          "[Options]\r\nleft=-624\r\ntop=40\r\nheight=150\r\nwidth=100\r\n"},
-        {"; kept\r\n[Options]\r\nInterval=20\r\n", {1, 2, 3, 4},
+        {"; kept\r\n[Options]\r\nInterval=20\r\n",
+         {1, 2, 3, 4},
          "; kept\r\n[Options]\r\nInterval=20\r\ntop=2\r\nleft=1\r\nheight=4\r\nwidth=3\r\n"},
     };
     for (const Case& c : cases) {
@@ -91,7 +94,8 @@ TEST(ReadNotLispMode, IsOnOnlyForOne) {
         {"[Option]\r\nNOTLISP=1\r\n", true},
         {"[Options]\r\nnotlisp=1\r\n", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.notLisp, recorder::ReadNotLispMode(Ini(c.ini))) << c.ini;
+    for (const Case& c : cases)
+        EXPECT_EQ(c.notLisp, recorder::ReadNotLispMode(Ini(c.ini))) << c.ini;
 }
 
 }  // namespace
