@@ -5,13 +5,8 @@
 namespace automation {
 namespace {
 
-struct FixedName {
-    int code;
-    const char* text;
-};
-
 // The fixed entries written before the letters and digits are scanned.
-constexpr FixedName kFixedNames[] = {
+constexpr CodeText kFixedNames[] = {
     {1, "[LCLICK]"},       {2, "[RCLICK]"}, {3, "[BREAK]"},   {4, "[MCLICK]"},
     {8, "[BS]"},           {9, "[TAB]"},    {12, "[CLEAR]"},  {13, "[RET]"},
     {16, "[SHIFT]"},       {17, "[CTRL]"},  {18, "[ALT]"},    {19, "[PAUSE]"},
@@ -24,43 +19,23 @@ constexpr FixedName kFixedNames[] = {
 };
 
 // The numeric keypad entries written after the letters and digits.
-constexpr FixedName kKeypadNames[] = {
+constexpr CodeText kKeypadNames[] = {
     {106, "[NUM*]"}, {107, "[NUM+]"}, {108, "[SEPARATER]"},
     {109, "[NUM-]"}, {110, "[NUM.]"}, {111, "[NUM/]"},
 };
 
 // The punctuation the layout is asked about, each with the text its key gets.
-struct ScannedChar {
-    char ch;
-    const char* text;
-};
-constexpr ScannedChar kPunctuation[] = {
+constexpr CharText kPunctuation[] = {
     {':', ":"}, {';', "[Semicolon]"}, {',', ","},   {'-', "-"}, {'.', "."}, {'/', "/"},
     {'@', "@"}, {'[', "["},           {'\\', "\\"}, {']', "]"}, {'^', "^"}, {'_', "_"},
 };
 
-// The entry of the key that types ch gets text; a character the layout cannot type scans as -1,
-// whose low 8 bits name entry 255.
+// The entry of the key that types ch gets text.
 void SetScanned(KeyDisplayNames& names, host::Host& host, char ch, std::string text) {
-    names.Set(host.ScanKey(ch) & 0xFF, std::move(text));
-}
-
-void SetFixed(KeyDisplayNames& names, const FixedName* first, const FixedName* last) {
-    for (const FixedName* name = first; name != last; ++name) names.Set(name->code, name->text);
+    names.SetScanned(host.ScanKey(ch), std::move(text));
 }
 
 }  // namespace
-
-const std::string& KeyDisplayNames::Of(int code) const {
-    static const std::string none;
-    return code >= kFirstCode && code <= kLastCode ? names_[static_cast<std::size_t>(code)] : none;
-}
-
-void KeyDisplayNames::Set(int code, std::string text) {
-    if (code >= kFirstCode && code <= kLastCode) {
-        names_[static_cast<std::size_t>(code)] = std::move(text);
-    }
-}
 
 // Each step overwrites what the earlier ones wrote.
 KeyDisplayNames BuildKeyDisplayNames(host::Host& host) {
@@ -68,15 +43,14 @@ KeyDisplayNames BuildKeyDisplayNames(host::Host& host) {
     for (int code = KeyDisplayNames::kFirstCode; code <= KeyDisplayNames::kLastCode; ++code) {
         names.Set(code, "[OEM-" + std::to_string(code) + "]");
     }
-    SetFixed(names, std::begin(kFixedNames), std::end(kFixedNames));
+    names.SetFixed(kFixedNames);
     for (char ch = '0'; ch <= '9'; ++ch) SetScanned(names, host, ch, std::string(1, ch));
     for (char ch = 'A'; ch <= 'Z'; ++ch) SetScanned(names, host, ch, std::string(1, ch));
     for (int digit = 0; digit <= 9; ++digit) {
         names.Set(96 + digit, "[NUM" + std::to_string(digit) + "]");
     }
-    SetFixed(names, std::begin(kKeypadNames), std::end(kKeypadNames));
-    for (const ScannedChar& scanned : kPunctuation)
-        SetScanned(names, host, scanned.ch, scanned.text);
+    names.SetFixed(kKeypadNames);
+    for (const CharText& scanned : kPunctuation) SetScanned(names, host, scanned.ch, scanned.text);
     for (int n = 1; n <= 12; ++n) names.Set(111 + n, "[F" + std::to_string(n) + "]");
     names.Set(144, "[NUMLOCK]");
     names.Set(145, "[SCROLLLOCK]");

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
+#include "ScannedKeyCodes.h"
 #include "host/Host.h"
 
 namespace automation {
@@ -15,8 +15,5 @@ int KeyNameToCode(host::Host& host, std::string_view name);
 
 // ExtendedKeyCodes: sent with the extended-key flag and the mapped scan code.
 bool IsExtendedKeyCode(int code);
-
-// ScannedKeyCodes, ascending.
-const std::vector<int>& ScannedKeyCodes();
 
 }  // namespace automation

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ButtonMnemonics.h"
 #include "Window.h"
 
 namespace gui {
@@ -54,6 +55,7 @@ bool PreTranslate(MSG& msg) {
     for (HWND dialog : modeless) {
         if (IsWindow(dialog) && IsDialogMessageA(dialog, &msg)) return true;
     }
+    if (ClickButtonByMnemonic(msg)) return true;
     if (!IsNavigationKey(msg)) return false;
     if (OfferNavigationKey(msg)) return true;
     HWND root = GetAncestor(msg.hwnd, GA_ROOT);

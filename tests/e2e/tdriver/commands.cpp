@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "input.h"
+#include "mouse_buttons.h"
 #include "timing.h"
 #include "windows_lookup.h"
 
@@ -198,6 +199,8 @@ const std::vector<Command>& Commands() {
         {"wait-text", "TITLE CONTROL TEXT [--timeout MS]", {"any"}, window, RunWaitText},
         {"close", "TITLE", {"any"}, window, RunClose},
         {"foreground", "", {}, {}, RunForeground},
+        {"mouse-down", "X Y [--right]", {"right"}, {}, RunMouseDown},
+        {"mouse-up", "[--right]", {"right"}, {}, RunMouseUp},
     };
     return commands;
 }

@@ -1,0 +1,91 @@
+#include "OutputFiles.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "PathParts.h"
+#include "ReplaceFile.h"
+#include "jString.h"
+
+namespace recorder {
+namespace {
+
+const std::string kLineEnd = "\r\n";
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+FileFailure Failure(const char* what, const std::string& path, int error) {
+    return std::string(what) + path + kLineEnd + std::strerror(error);
+}
+
+// Opens path in mode and writes bytes; the errno of the step that failed, or 0.
+int WriteAll(const std::string& path, const char* mode, const std::string& bytes) {
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), mode);
+    if (!file) return errno ? errno : EIO;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const int writeError = written ? 0 : (errno ? errno : EIO);
+    // A full disk may show only when the buffer is flushed at the close.
+    const int closeError = std::fclose(file) == 0 ? 0 : (errno ? errno : EIO);
+    return writeError ? writeError : closeError;
+}
+
+// The whole file at path; the errno of the failure, or 0.
+int ReadAll(const std::string& path, std::string& bytes) {
+    errno = 0;
+    const FilePtr file(std::fopen(path.c_str(), "rb"));
+    if (!file) return errno ? errno : EIO;
+    char buffer[4096];
+    size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
+        bytes.append(buffer, count);
+    return std::ferror(file.get()) ? (errno ? errno : EIO) : 0;
+}
+
+}  // namespace
+
+std::string RecordingText(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + kLineEnd;
+    return text;
+}
+
+std::string MenuEntryName(const std::string& path) {
+    std::string name = FileNamePart(path);
+    return jstr::JCutToken(name, ".");
+}
+
+std::string MenuEntryText(const std::string& path) {
+    return MenuEntryName(path) + "\t(load \"" + path + "\")" + kLineEnd + kLineEnd;
+}
+
+FileFailure WriteReplacing(const std::string& path, const std::string& bytes) {
+    const std::string temporary = fileio::UnusedSibling(path, ".~tmp");
+    int error = WriteAll(temporary, "wb", bytes);
+    if (!error) error = fileio::ReplaceFile(temporary, path);
+    if (!error) return std::nullopt;
+    std::remove(temporary.c_str());
+    return Failure("ファイルを書き込めません：", path, error);
+}
+
+FileFailure CopyReplacing(const std::string& source, const std::string& target) {
+    std::string bytes;
+    if (const int error = ReadAll(source, bytes)) {
+        return Failure("ファイルを読み込めません：", source, error);
+    }
+    return WriteReplacing(target, bytes);
+}
+
+FileFailure AppendTo(const std::string& path, const std::string& bytes) {
+    if (const int error = WriteAll(path, "ab", bytes)) {
+        return Failure("ファイルに追記できません：", path, error);
+    }
+    return std::nullopt;
+}
+
+}  // namespace recorder

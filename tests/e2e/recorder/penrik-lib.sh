@@ -1,0 +1,156 @@
+# shellcheck shell=bash
+# Shared steps of the recorder's end-to-end tests; sourced after "$E2E_LIB".
+# Penrik runs from a folder of the test's own (WORK), where it keeps Penrik.INI, temp_rec.l and
+# Tolvex.MNU. Every recorded change is waited for in the memo before the next one is made: the
+# recorder polls, and two changes within one poll would leave only the later line.
+
+readonly PENRIK="Penrik V0.21b"
+readonly MEMO='#101'
+readonly QUIT='#201'
+readonly STOP='#202'
+readonly SPARLO=Dummy
+
+WORK=$E2E_OUT/work
+RECORDED=()
+
+# A failed step may leave a modifier or a mouse button down, which would spoil the tests after
+# this one: they are let go before the library's own exit steps.
+_penrik_on_exit() {
+    local status=$?
+    if ((status != 0)); then
+        e2e_driver key-up SHIFT --then key-up CTRL --then key-up ALT --then mouse-up \
+            >/dev/null 2>&1 || true
+    fi
+    trap - ERR
+    (exit "$status")  # the status the library's exit steps read
+    _e2e_on_exit
+}
+trap _penrik_on_exit EXIT
+
+# A fresh folder holding a copy of Penrik.exe; $1 (optional) is Penrik.INI's text.
+penrik_prepare() {
+    rm -rf "$WORK" && mkdir -p "$WORK"
+    cp "$E2E_BIN/Penrik.exe" "$WORK/"
+    [[ -z ${1:-} ]] || printf '%s' "$1" >"$WORK/Penrik.INI"
+}
+
+# The Windows form of a path under the Unix root (Wine's drive Z:).
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+
+penrik_start() {
+    RECORDED=()
+    e2e_start "$WORK/Penrik.exe"
+    PENRIK_PID=$E2E_PID
+    e2e_driver find "$PENRIK" --class TForm1 --timeout 15000 >/dev/null ||
+        e2e_fail "the Penrik window did not appear"
+}
+
+sparlo_start() {
+    e2e_start Sparlo.exe
+    SPARLO_PID=$E2E_PID
+    e2e_driver find "$SPARLO" --class TForm1 --timeout 15000 >/dev/null ||
+        e2e_fail "the Sparlo window did not appear"
+}
+
+# Waits until the memo holds exactly the recorded lines.
+penrik_expect_memo() {
+    local IFS=$'\n' text
+    text=$(printf '%s\r\n' "${RECORDED[@]}")
+    text=${text%$'\r'}
+    e2e_driver wait-text "$PENRIK" "$MEMO" "$text" --timeout 5000 ||
+        e2e_fail "the memo does not hold the lines ${RECORDED[*]}"
+}
+
+# Adds a line to the expected recording and waits for it.
+penrik_expect_line() {
+    RECORDED+=("$1")
+    penrik_expect_memo
+}
+
+# A key pressed and held until its line is recorded, then released (a release writes nothing).
+penrik_key() {
+    local vk=$1 line=$2
+    e2e_driver key-down "$vk"
+    penrik_expect_line "$line"
+    e2e_driver key-up "$vk"
+}
+
+# The centre of a control, as "X Y".
+control_centre() {
+    local left top right bottom
+    read -r left top right bottom < <(e2e_driver rect "$1" "$2")
+    echo "$(((left + right) / 2)) $(((top + bottom) / 2))"
+}
+
+# A left click at the control, its press recorded before the button is let go.
+penrik_click() {
+    local x y
+    read -r x y < <(control_centre "$1" "$2")
+    e2e_driver mouse-down "$x" "$y"
+    penrik_expect_line "(click $x $y \"l\")"
+    e2e_driver mouse-up
+}
+
+# A click on one of Penrik's own buttons while it records: recorded on the press, dropped by
+# the button. Penrik is brought to the front first, as the user's click would bring it.
+penrik_own_click() {
+    local x y
+    read -r x y < <(control_centre "$PENRIK" "$1")
+    e2e_driver activate "$PENRIK" --class TForm1
+    e2e_driver mouse-down "$x" "$y"
+    RECORDED+=("(click $x $y \"l\")")
+    penrik_expect_memo
+    unset 'RECORDED[-1]'
+    e2e_driver mouse-up
+}
+
+# The save dialog: the path typed as its file name and confirmed.
+penrik_save_as() {
+    local path=$1
+    e2e_driver find "" --class "#32770" --timeout 15000 >/dev/null ||
+        e2e_fail "the save dialog did not appear"
+    sleep 0.5  # the dialog fills its controls after it appears
+    e2e_driver settext "" "Edit:1" --class "#32770" "$(windows_path "$path")" \
+        --then activate "" --class "#32770" --then keys RETURN
+}
+
+# Waits until Penrik has ended with status 0.
+penrik_expect_end() {
+    e2e_driver wait-gone "$PENRIK" --class TForm1 --timeout 10000 ||
+        e2e_fail "Penrik did not end"
+    local status=0
+    wait "$PENRIK_PID" || status=$?
+    ((status == 0)) || e2e_fail "Penrik.exe ended with status $status"
+}
+
+# RECORDING: the recorded lines' bytes as the files hold them, each line followed by CR LF.
+recording_text() {
+    RECORDING=
+    local line
+    for line in "${RECORDED[@]}"; do RECORDING+=$line$'\r\n'; done
+}
+
+expect_file() {
+    local what=$1 expected=$2 file=$3
+    [[ -f $file ]] || e2e_fail "$what: no file $file"
+    # The x keeps the file's final line end, which a command substitution would drop.
+    e2e_expect_eq "$what" "${expected}x" "$(cat "$file"; printf x)"
+}
+
+# Sparlo and then Penrik, with Sparlo in front to be worked on.
+penrik_start_on_sparlo() {
+    sparlo_start
+    penrik_start
+    e2e_driver activate "$SPARLO" --class TForm1
+}
+
+# Clicks Sparlo's first edit on the page shown (Edit9) and types a capital H and an i into it.
+penrik_record_hi() {
+    penrik_click "$SPARLO" '#109'
+    e2e_driver key-down SHIFT
+    penrik_expect_line '(key "[Shift++]")'
+    penrik_key H '(key "H")'
+    e2e_driver key-up SHIFT
+    penrik_expect_line '(key "[Shift--]")'
+    penrik_key I '(key "I")'
+}

@@ -1,0 +1,73 @@
+// The recording file's text and the menu file entry.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "OutputFiles.h"
+#include "RecorderLayout.h"
+
+namespace {
+
+TEST(RecordingText, EndsEveryLineWithCrLf) {
+    EXPECT_EQ("", recorder::RecordingText({}));
+    EXPECT_EQ("(key \"A\")\r\n", recorder::RecordingText({"(key \"A\")"}));
+    EXPECT_EQ("a\r\n\r\nb\r\n", recorder::RecordingText({"a", "", "b"}));
+}
+
+struct EntryCase {
+    std::string path;
+    std::string name;
+};
+
+TEST(MenuEntryName, IsTheFileNameCutBeforeItsFirstDot) {
+    const std::vector<EntryCase> cases = {
+        {"C:\\macros\\login.l", "login"},
+        {"C:\\macros\\noext", "noext"},
+        {"C:\\macros\\a.b.c.l", "a"},
+        {"C:\\my.dir\\file", "file"},
+        {"C:\\macros\\.l", ""},
+        {"login.l", "login"},
+        {"/tmp/rec/x.l", "x"},
+        // 表 ends with the byte of a backslash: it is no separator
+        {"C:\\macros\\\x95\x5c.l", "\x95\x5c"},
+        {"C:\\\x95\x5c\\\x83\x5c\x83\x74\x83\x67.l", "\x83\x5c\x83\x74\x83\x67"},
+    };
+    for (const EntryCase& c : cases) EXPECT_EQ(c.name, recorder::MenuEntryName(c.path)) << c.path;
+}
+
+TEST(MenuEntryText, LoadsThePathAsWrittenThenAnEmptyLine) {
+    EXPECT_EQ("login\t(load \"C:\\macros\\login.l\")\r\n\r\n",
+              recorder::MenuEntryText("C:\\macros\\login.l"));
+    EXPECT_EQ("\x95\x5c\t(load \"C:\\m\\\x95\x5c.x.l\")\r\n\r\n",
+              recorder::MenuEntryText("C:\\m\\\x95\x5c.x.l"));
+}
+
+TEST(RecorderDirOf, KeepsTheDirectoryWithItsBackslash) {
+    const std::vector<EntryCase> cases = {
+        {"C:\\tools\\Penrik.exe", "C:\\tools\\"},
+        {"C:\\\x95\x5c\\Penrik.exe", "C:\\\x95\x5c\\"},
+        {"Z:\\a\\b\\Penrik.exe", "Z:\\a\\b\\"},
+        // no directory at all: the backslash is still added
+        {"Penrik.exe", "\\"},
+    };
+    for (const EntryCase& c : cases) EXPECT_EQ(c.name, recorder::RecorderDirOf(c.path)) << c.path;
+}
+
+TEST(PlaceButtons, SharesTheSpareWidthInThirds) {
+    struct Case {
+        int panel, window, quit, stop;
+    };
+    const std::vector<Case> cases = {
+        {117, 125, -1, 60},  // narrower than the buttons: division truncates toward zero
+        {300, 308, 60, 182},
+        {120, 120, 0, 60},
+    };
+    for (const Case& c : cases) {
+        const recorder::ButtonLefts lefts = recorder::PlaceButtons(c.panel, c.window, 60, 60);
+        EXPECT_EQ(c.quit, lefts.quit) << c.panel;
+        EXPECT_EQ(c.stop, lefts.stop) << c.panel;
+    }
+}
+
+}  // namespace
