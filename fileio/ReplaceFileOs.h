@@ -13,7 +13,7 @@ enum class Kind { None, File, Directory, Other };
 Kind KindOf(const std::string& path);
 
 // The file a write to path reaches: symbolic links are followed, a bounded number of times.
-// Sets error (ELOOP for too many links) when it cannot be told.
+// Sets error (ELOOP for too many links) where a broken chain of links is to be reported.
 std::string FollowLinks(const std::string& path, int& error);
 
 // The folder part of path including its last separator; empty for a bare name.

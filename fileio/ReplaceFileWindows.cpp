@@ -17,8 +17,7 @@ namespace fileio {
 
 bool IsReadOnly(const std::string& path) {
     const DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES &&
-           (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
            (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
@@ -86,25 +85,20 @@ Kind KindOf(const std::string& path) {
     return (attributes & FILE_ATTRIBUTE_DEVICE) != 0 ? Kind::Other : Kind::File;
 }
 
-// Only a link (a reparse point) is asked for its final path: any other name stays as written.
-std::string FollowLinks(const std::string& path, int& error) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
-        return path;
-    }
+// Every existing file is asked for its final path: Wine shows the links of the Unix file system
+// under it without the link attribute, and ReplaceFileA under Wine fails on a bare name. Where
+// the system cannot tell, the path stays as written.
+std::string FollowLinks(const std::string& path, int&) {
     const FileHandle file(CreateFileA(path.c_str(), 0,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (file.get() == INVALID_HANDLE_VALUE) return path;
     std::vector<char> buffer(MAX_PATH);
     for (;;) {
-        const DWORD size = GetFinalPathNameByHandleA(file.get(), buffer.data(),
-                                                     static_cast<DWORD>(buffer.size()),
-                                                     FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-        if (size == 0) {
-            error = ErrnoOf(GetLastError());
-            return path;
-        }
+        const DWORD size =
+            GetFinalPathNameByHandleA(file.get(), buffer.data(), static_cast<DWORD>(buffer.size()),
+                                      FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        if (size == 0) return path;
         if (size < buffer.size()) return OrdinaryPath(std::string(buffer.data(), size));
         buffer.resize(size + 1);
     }

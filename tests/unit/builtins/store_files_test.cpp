@@ -132,9 +132,9 @@ TEST_F(StoreFileTest, AReadOnlyFileIsNeitherRewrittenNorAppendedTo) {
     Write("out.txt", "old\r\n");
     fs::permissions(Path("out.txt"), fs::perms::owner_read | fs::perms::group_read);
     for (const char* mode : {"\"w\"", "\"a\""}) {
-        EXPECT_EQ(Run("(strings-add \"x\" 0) (strings-save " + Quoted("out.txt") + " 0 " + mode +
-                      ")"),
-                  "ﾌｧｲﾙへのｱｸｾｽが拒否されました")
+        EXPECT_EQ(
+            Run("(strings-add \"x\" 0) (strings-save " + Quoted("out.txt") + " 0 " + mode + ")"),
+            "ﾌｧｲﾙへのｱｸｾｽが拒否されました")
             << mode;
         EXPECT_EQ(Read("out.txt"), "old\r\n");
     }

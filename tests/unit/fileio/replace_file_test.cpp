@@ -114,8 +114,8 @@ TEST_F(ReplaceFileTest, ReadOnlyMeansNobodyOrNotThisProcessMayWrite) {
     const struct {
         mode_t mode;
         bool readOnly;
-    } cases[] = {{0644, false}, {0600, false}, {0200, false}, {0444, true}, {0400, true},
-                 {0000, true}};
+    } cases[] = {{0644, false}, {0600, false}, {0200, false},
+                 {0444, true},  {0400, true},  {0000, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         Write("file", "x");
