@@ -19,16 +19,6 @@ struct KeyElement {
     bool release = true;
 };
 
-// Byte offset of the first "]" that is a character of its own (a trail byte 0x5D is not);
-// npos when there is none.
-std::size_t FindClosingBracket(const std::string& text) {
-    for (const char* pos = text.c_str(); *pos != '\0';) {
-        if (*pos == ']') return static_cast<std::size_t>(pos - text.c_str());
-        jstr::JNextChar(pos);
-    }
-    return std::string::npos;
-}
-
 // "ALT++" presses only, "ALT--" releases only; other names are pressed and released whole.
 void ApplyPressSuffix(KeyElement& element) {
     const std::string& name = element.name;
@@ -45,23 +35,54 @@ void ApplyPressSuffix(KeyElement& element) {
     }
 }
 
-// Takes the first element off text.
-KeyElement TakeElement(host::Host& host, std::string& text) {
-    KeyElement element;
-    const std::size_t close = text[0] == '[' ? FindClosingBracket(text) : std::string::npos;
-    if (close != std::string::npos) {
-        element.name = text.substr(1, close - 1);
-        text.erase(0, close + 1);
-        ApplyPressSuffix(element);
-        element.code = KeyNameToCode(host, element.name);
+// Walks a key text element by element. Where the next "]" lies is remembered, so a text of
+// many "[" without a closing one is read in one pass, not once per character.
+class KeyTextReader {
+  public:
+    explicit KeyTextReader(const std::string& text) : text_(text) {}
+
+    bool AtEnd() const { return pos_ >= text_.size(); }
+
+    KeyElement Next(host::Host& host) {
+        KeyElement element;
+        const std::size_t close = text_[pos_] == '[' ? ClosingBracket() : std::string::npos;
+        if (close != std::string::npos) {
+            element.name = text_.substr(pos_ + 1, close - pos_ - 1);
+            pos_ = close + 1;
+            ApplyPressSuffix(element);
+            element.code = KeyNameToCode(host, element.name);
+            return element;
+        }
+        const std::size_t length = jstr::JIsLeadChar(text_.c_str() + pos_) ? 2 : 1;
+        element.name = text_.substr(pos_, length);
+        element.code = host.ScanKey(text_[pos_]) & 0xFF;
+        pos_ += length;
         return element;
     }
-    const std::size_t length = jstr::JIsLeadChar(text.c_str()) ? 2 : 1;
-    element.name = text.substr(0, length);
-    element.code = host.ScanKey(text[0]) & 0xFF;
-    text.erase(0, length);
-    return element;
-}
+
+  private:
+    // Byte offset of the first "]" at or after the current element that is a character of its
+    // own (a trail byte 0x5D is not); npos when there is none. Elements start on character
+    // boundaries, so a "]" found from an earlier element is also the first from a later one.
+    std::size_t ClosingBracket() {
+        if (searched_ && (close_ == std::string::npos || close_ >= pos_)) return close_;
+        searched_ = true;
+        close_ = std::string::npos;
+        for (const char* at = text_.c_str() + pos_; *at != '\0';) {
+            if (*at == ']') {
+                close_ = static_cast<std::size_t>(at - text_.c_str());
+                break;
+            }
+            jstr::JNextChar(at);
+        }
+        return close_;
+    }
+
+    const std::string& text_;
+    std::size_t pos_ = 0;
+    std::size_t close_ = std::string::npos;
+    bool searched_ = false;
+};
 
 // The mouse button a name stands for inside a key text, if any.
 bool MouseButtonOf(const std::string& name, host::MouseButton& button) {
@@ -107,9 +128,10 @@ void SendKeyEvent(host::Host& host, int code, bool up) {
 }
 
 void SendKeySequence(Desktop& desktop, const std::string& text) {
-    std::string rest = AnsiUpperCase(text);
-    while (!rest.empty()) {
-        const KeyElement element = TakeElement(desktop.host, rest);
+    const std::string upper = AnsiUpperCase(text);
+    KeyTextReader reader(upper);
+    while (!reader.AtEnd()) {
+        const KeyElement element = reader.Next(desktop.host);
         if (element.code == -1) {
             ShowPlayerMessage(desktop, kSkipMessage + element.name);
             continue;

@@ -1,7 +1,10 @@
 #include "ReplaceFile.h"
 
 #include <cerrno>
-#include <cstdio>
+#include <cstdint>
+#include <random>
+
+#include "ReplaceFileOs.h"
 
 namespace fileio {
 
@@ -17,43 +20,88 @@ bool Exists(const std::string& path) {
 
 namespace {
 
-bool IsWritableFile(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "r+b");
-    if (file == nullptr) return false;
-    std::fclose(file);
-    return true;
+// Names taken by other files (left over or made by someone else) are skipped; this many in a row
+// means something else is wrong.
+constexpr int kNameTries = 100;
+
+// Short, because the target's own name may already be as long as the system allows; 50 random
+// bits, so that nobody can place a file or link under it beforehand.
+std::string RandomName() {
+    static constexpr char kSymbols[] = "abcdefghijklmnopqrstuvwxyz012345";
+    std::random_device source;
+    std::string name = "~";
+    for (int half = 0; half < 2; ++half) {
+        std::uint32_t bits = source();
+        for (int symbol = 0; symbol < 5; ++symbol, bits >>= 5) name += kSymbols[bits & 31];
+    }
+    return name + ".tmp";
 }
 
 }  // namespace
 
-std::string UnusedSibling(const std::string& path, const std::string& suffix) {
-    constexpr int kTries = 1000;
-    const std::string base = path + suffix;
-    std::string name = base;
-    for (int number = 1; number < kTries && Exists(name); ++number) {
-        name = base + std::to_string(number);
+FileReplacement::FileReplacement(const std::string& target) {
+    target_ = os::FollowLinks(target, error_);
+    if (error_ != 0) return;
+    switch (os::KindOf(target_)) {
+        case os::Kind::Directory:
+            error_ = EISDIR;
+            return;
+        case os::Kind::Other:
+            error_ = EACCES;
+            return;
+        case os::Kind::File:
+            if (IsReadOnly(target_)) {
+                error_ = EACCES;
+                return;
+            }
+            Create(true);
+            return;
+        case os::Kind::None:
+            Create(false);
+            return;
     }
-    return name;
 }
 
-int ReplaceFile(const std::string& source, const std::string& target) {
-    errno = 0;
-    if (std::rename(source.c_str(), target.c_str()) == 0) return 0;
-    const int renameError = errno;
-    // Only a file we may write is moved aside; a directory or a read-only file stays where it
-    // is, and the rename's own error stands.
-    if (!IsWritableFile(target)) return renameError;
+FileReplacement::~FileReplacement() {
+    Discard();
+}
 
-    const std::string aside = UnusedSibling(target, ".~old");
+void FileReplacement::Create(bool replacing) {
+    const std::string folder = os::FolderOf(target_);
+    for (int attempt = 0; attempt < kNameTries; ++attempt) {
+        const std::string name = folder + RandomName();
+        errno = 0;
+        file_ = os::CreateExclusive(name, replacing);
+        if (file_ != nullptr) {
+            temporary_ = name;
+            return;
+        }
+        if (errno != EEXIST) break;
+    }
+    error_ = errno != 0 ? errno : EIO;
+}
+
+int FileReplacement::Commit() {
+    if (file_ == nullptr) return error_ != 0 ? error_ : EINVAL;
     errno = 0;
-    if (std::rename(target.c_str(), aside.c_str()) != 0) return errno;
-    if (std::rename(source.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        std::rename(aside.c_str(), target.c_str());
+    const bool written = std::ferror(file_) == 0;
+    const bool closed = std::fclose(file_) == 0;
+    file_ = nullptr;
+    int error = written && closed ? 0 : errno != 0 ? errno : EIO;
+    if (error == 0) error = os::PutInPlace(temporary_, target_, modeFrom_);
+    if (error != 0) {
+        Discard();
         return error;
     }
-    std::remove(aside.c_str());
+    temporary_.clear();
     return 0;
+}
+
+void FileReplacement::Discard() {
+    if (file_ != nullptr) std::fclose(file_);
+    file_ = nullptr;
+    if (!temporary_.empty()) std::remove(temporary_.c_str());
+    temporary_.clear();
 }
 
 }  // namespace fileio

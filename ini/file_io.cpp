@@ -24,20 +24,6 @@ bool ReadAll(std::FILE* file, std::string& data) {
     return std::ferror(file) == 0;
 }
 
-bool WriteAll(const std::string& path, const std::string& data) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return false;
-    const bool written = std::fwrite(data.data(), 1, data.size(), file) == data.size();
-    const bool closed = std::fclose(file) == 0;  // a full disk may show only at the flush
-    return written && closed;
-}
-
-// A file that exists but may not be written (read-only) is left alone, as Windows does.
-bool MayReplace(const std::string& path) {
-    if (!fileio::Exists(path)) return true;
-    return FilePtr(std::fopen(path.c_str(), "ab")) != nullptr;
-}
-
 }  // namespace
 
 IniFile::LoadResult IniFile::Load(const std::string& path) {
@@ -52,13 +38,11 @@ IniFile::LoadResult IniFile::Load(const std::string& path) {
 }
 
 bool IniFile::Save(const std::string& path) const {
-    if (!MayReplace(path)) return false;
-    const std::string temporary = fileio::UnusedSibling(path, ".~tmp");
-    if (!WriteAll(temporary, Text()) || fileio::ReplaceFile(temporary, path) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    fileio::FileReplacement replacement(path);
+    if (replacement.Error() != 0) return false;
+    const std::string data = Text();
+    if (std::fwrite(data.data(), 1, data.size(), replacement.File()) != data.size()) return false;
+    return replacement.Commit() == 0;
 }
 
 }  // namespace ini

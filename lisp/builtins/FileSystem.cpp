@@ -22,25 +22,25 @@ bool HasWildcard(const std::string& path) {
     return path.find_first_of("*?") != std::string::npos;
 }
 
-bool WriteCopy(std::FILE* source, const std::string& target) {
-    std::FILE* out = std::fopen(target.c_str(), "wb");
-    if (out == nullptr) return false;
+// Copies the rest of source into out; false when reading or writing fails.
+bool CopyStream(std::FILE* source, std::FILE* out) {
     char buffer[65536];
-    bool written = true;
     std::size_t got = 0;
-    while (written && (got = std::fread(buffer, 1, sizeof buffer, source)) > 0) {
-        written = std::fwrite(buffer, 1, got, out) == got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, source)) > 0) {
+        if (std::fwrite(buffer, 1, got, out) != got) return false;
     }
-    written = written && std::ferror(source) == 0;
-    // A full disk may show only when the last buffer is flushed.
-    return std::fclose(out) == 0 && written;
+    return std::ferror(source) == 0;
 }
 
 // Copies the bytes of one file into a new file; nothing is left behind when that fails.
 bool CopyBytes(const std::string& from, const std::string& to) {
     const FilePtr source(std::fopen(from.c_str(), "rb"));
     if (!source) return false;
-    if (WriteCopy(source.get(), to)) return true;
+    std::FILE* out = std::fopen(to.c_str(), "wb");
+    if (out == nullptr) return false;
+    const bool copied = CopyStream(source.get(), out);
+    // A full disk may show only when the last buffer is flushed.
+    if (std::fclose(out) == 0 && copied) return true;
     std::remove(to.c_str());
     return false;
 }
@@ -59,19 +59,17 @@ bool FileNamed(const std::string& path) {
     return !HasWildcard(path) && os::KindOf(NativePath(path)) == os::Kind::File;
 }
 
+// Into a new file first, so that a failed copy leaves the old target (and a copy of a file onto
+// itself leaves the file) as it was; a directory or a read-only file is never replaced.
 bool CopyFileOver(const std::string& from, const std::string& to) {
     const std::string source = NativePath(from);
-    const std::string target = NativePath(to);
     if (os::KindOf(source) != os::Kind::File) return false;
-    if (os::KindOf(target) == os::Kind::Directory || os::IsReadOnly(target)) return false;
-    // Into a new file first, so that a failed copy leaves the old target (and a copy of a file
-    // onto itself leaves the file) as it was.
-    const std::string temporary = fileio::UnusedSibling(target, ".~copy");
-    if (!CopyBytes(source, temporary)) return false;
-    os::CopyAccessRights(source, temporary);
-    if (fileio::ReplaceFile(temporary, target) == 0) return true;
-    std::remove(temporary.c_str());
-    return false;
+    fileio::FileReplacement replacement(NativePath(to));
+    if (replacement.Error() != 0) return false;
+    const FilePtr in(std::fopen(source.c_str(), "rb"));
+    if (!in || !CopyStream(in.get(), replacement.File())) return false;
+    replacement.TakeModeFrom(source);
+    return replacement.Commit() == 0;
 }
 
 bool MoveFileNoReplace(const std::string& from, const std::string& to) {
@@ -87,9 +85,11 @@ bool MoveFileNoReplace(const std::string& from, const std::string& to) {
     return false;
 }
 
+// A read-only file stays, as DeleteFileA refuses it whoever asks.
 bool DeleteFileOnly(const std::string& path) {
     const std::string native = NativePath(path);
-    return os::KindOf(native) != os::Kind::Directory && os::RemoveFile(native);
+    return os::KindOf(native) != os::Kind::Directory && !fileio::IsReadOnly(native) &&
+           os::RemoveFile(native);
 }
 
 bool MakeDirectory(const std::string& path) {

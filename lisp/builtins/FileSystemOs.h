@@ -14,8 +14,6 @@ Kind KindOf(const std::string& path);
 bool DirectoryExists(const std::string& path);
 // The platform's file search: the first entry the name matches is not a directory.
 bool FirstMatchIsFile(const std::string& path);
-// An existing file that this process may not write (read-only).
-bool IsReadOnly(const std::string& path);
 // The new file gets the access rights of the old one.
 void CopyAccessRights(const std::string& from, const std::string& to);
 

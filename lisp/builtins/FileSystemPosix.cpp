@@ -105,10 +105,6 @@ bool FirstMatchIsFile(const std::string& path) {
     return FirstWildcardMatchIsFile(folder, name);
 }
 
-bool IsReadOnly(const std::string& path) {
-    return KindOf(path) == Kind::File && access(path.c_str(), W_OK) != 0;
-}
-
 void CopyAccessRights(const std::string& from, const std::string& to) {
     struct stat info {};
     if (stat(from.c_str(), &info) == 0) chmod(to.c_str(), info.st_mode & 07777);

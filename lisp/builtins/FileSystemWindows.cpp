@@ -61,10 +61,6 @@ bool FirstMatchIsFile(const std::string& path) {
     return FirstMatch(path) == Kind::File;
 }
 
-bool IsReadOnly(const std::string& path) {
-    return KindOf(path) == Kind::File && _access(path.c_str(), 2) != 0;
-}
-
 void CopyAccessRights(const std::string& from, const std::string& to) {
     struct _stat64 info {};
     if (_stat64(from.c_str(), &info) == 0)

@@ -10,8 +10,8 @@ namespace lisp {
 
 namespace {
 
-// Widths and precisions beyond this cannot be meant; they are refused like any bad directive
-// instead of building a text of gigabytes.
+// Widths and precisions beyond this either way cannot be meant; they are refused like any bad
+// directive instead of building a text of gigabytes (or overflowing the padding arithmetic).
 constexpr int kMaxFieldSize = 1000000;
 
 struct Directive {
@@ -62,7 +62,9 @@ class FormatRun {
         if (*p_ == '*') {
             ++p_;
             const FormatValue& value = NextValue();
-            if (value.isText || value.integer > kMaxFieldSize) Invalid();
+            if (value.isText || value.integer > kMaxFieldSize || value.integer < -kMaxFieldSize) {
+                Invalid();
+            }
             return value.integer;
         }
         if (*p_ < '0' || *p_ > '9') return std::nullopt;

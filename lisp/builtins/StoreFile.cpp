@@ -83,17 +83,6 @@ void Close(File file, const std::string& path) {
     if (std::fclose(file.release()) != 0) FailIo(path, errno);
 }
 
-// Puts the complete new file in the target's place.
-void ReplaceFile(const std::string& source, const std::string& target) {
-    if (const int error = fileio::ReplaceFile(source, target)) FailIo(target, error);
-}
-
-// Whatever stands at the path must be a file that may be written: a read-only file or a
-// directory keeps the platform's refusal, although the new file is written elsewhere first.
-void CheckWritable(const std::string& path) {
-    if (fileio::Exists(path)) Open(path, "ab");
-}
-
 // An empty name names no file (the C library would take it for the current directory's
 // entry or fail in its own ways).
 void CheckName(const std::string& path) {
@@ -122,23 +111,20 @@ void ReadStoreFile(const std::string& path, std::vector<std::string>& lines) {
     if (failed) FailIo(path, error);
 }
 
+// The new lines go to a new file first, so that a failure leaves the old file as it was; a
+// directory or a read-only file keeps the platform's refusal.
 void RewriteStoreFile(const std::string& path, const std::vector<std::string>& lines) {
     CheckName(path);
-    CheckWritable(path);
-    const std::string temporary = fileio::UnusedSibling(path, ".~new");
-    try {
-        File file = Open(temporary, "wb");
-        WriteLines(file.get(), temporary, lines);
-        Close(std::move(file), temporary);
-        ReplaceFile(temporary, path);
-    } catch (const LispError&) {
-        std::remove(temporary.c_str());
-        throw;
-    }
+    fileio::FileReplacement replacement(path);
+    if (replacement.Error() != 0) FailIo(path, replacement.Error());
+    WriteLines(replacement.File(), path, lines);
+    if (const int error = replacement.Commit()) FailIo(path, error);
 }
 
+// A read-only file is refused here too, as Windows refuses to open one for writing.
 void AppendStoreFile(const std::string& path, const std::vector<std::string>& lines) {
     CheckName(path);
+    if (fileio::IsReadOnly(path)) FailIo(path, EACCES);
     File file = Open(path, "r+b");
     errno = 0;
     if (std::fseek(file.get(), 0, SEEK_END) != 0) FailIo(path, errno);

@@ -6,11 +6,9 @@
 
 #include <cstdio>
 #include <iostream>
-#include <string>
-#include <vector>
 
+#include "CommandLine.h"
 #include "ExeDir.h"
-#include "VeskOptions.h"
 #include "VeskRun.h"
 #include "host/LargePages.h"
 
@@ -23,10 +21,9 @@ int main(int argc, char** argv) {
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
     std::ios::sync_with_stdio(false);
-    const std::vector<std::string> args(argv + 1, argv + argc);
     vesk::VeskOptions options;
     try {
-        options = vesk::ParseOptions(args);
+        options = vesk::OptionsFromCommandLine(argc, argv);
     } catch (const vesk::UsageError& error) {
         std::cerr << "vesk: " << error.what() << "\nTry 'vesk --help'.\n";
         return 2;

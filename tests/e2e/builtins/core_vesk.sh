@@ -46,7 +46,26 @@ printf 'old\r\n' >表.txt
 expect_value '(strings-add "あ" 0) (strings-add "b" 0) (strings-save "表.txt" 0)
 (strings-save "表.txt" 0 "A") (strings-load "表.txt" 1)' '4'
 e2e_expect_eq "表.txt" "$(printf '\x82\xa0\r\nb\r\n\x82\xa0\r\nb\r\n' | od -An -tx1)" "$(od -An -tx1 <表.txt)"
-[[ ! -e 表.txt.~new && ! -e 表.txt.~old ]] || e2e_fail "a temporary file was left beside 表.txt"
+
+# A link is written through: it stays a link and the file it leads to gets the lines.
+printf 'old\r\n' >real.txt
+ln -s real.txt link.txt
+expect_value '(strings-add "new" 0) (strings-save "link.txt" 0)' 't'
+[[ -L link.txt ]] || e2e_fail "strings-save replaced the link link.txt by a file"
+e2e_expect_eq "real.txt" "$(printf 'new\r\n' | od -An -tx1)" "$(od -An -tx1 <real.txt)"
+
+# A read-only file is neither rewritten, appended to, copied onto nor deleted.
+printf 'kept\r\n' >ro.txt
+chmod 444 ro.txt
+expect_error '(strings-add "x" 0) (strings-save "ro.txt" 0)' 'ﾌｧｲﾙへのｱｸｾｽが拒否されました'
+expect_error '(strings-add "x" 0) (strings-save "ro.txt" 0 "a")' 'ﾌｧｲﾙへのｱｸｾｽが拒否されました'
+expect_value '(list (copy-file "real.txt" "ro.txt") (delete-file "ro.txt"))' '(nil nil )'
+e2e_expect_eq "ro.txt" "$(printf 'kept\r\n' | od -An -tx1)" "$(od -An -tx1 <ro.txt)"
+expect_value '(copy-file "real.txt" "copy.txt")' 't'
+e2e_expect_eq "copy.txt" "$(od -An -tx1 <real.txt)" "$(od -An -tx1 <copy.txt)"
+
+leftovers=(./~*.tmp)
+[[ ! -e ${leftovers[0]} ]] || e2e_fail "temporary files were left: ${leftovers[*]}"
 
 expect_error '(strings-add "x" 0) (strings-save "none.txt" 0 "a")' 'ﾌｧｲﾙが見つかりません'
 [[ ! -e none.txt ]] || e2e_fail "appending created none.txt"

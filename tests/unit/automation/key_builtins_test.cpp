@@ -43,6 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "key 38 down ext|key 38 up ext|key 37 down ext|key 37 up ext|"
                     "key 45 down ext|key 45 up ext|key 46 down ext|key 46 up ext"},
         KeyTextCase{"[RET]", "key 13 down|key 13 up"},
+        // the closing bracket is looked for anew after the one already used
+        KeyTextCase{"[RET][", "key 13 down|key 13 up|key 219 down|key 219 up"},
+        KeyTextCase{"[[RET]", kSkip + "[RET -> ok"},
+        KeyTextCase{"[ゾ[TAB]", kSkip + "ゾ[TAB -> ok"},
         // a ] inside a double-byte character closes nothing
         KeyTextCase{"[ゾ]x", kSkip + "ゾ -> ok|key 88 down|key 88 up"},
         // names are upper-cased with the system mapping, full-width letters included

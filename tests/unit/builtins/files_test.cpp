@@ -1,7 +1,10 @@
 // Files, directories and the environment through the interpreter, on real files in temporary
 // folders (one of them named with 表, whose second byte is 0x5C, and one with ソ).
+#include <sys/stat.h>
+
 #include <cstdlib>
 
+#include "FileText.h"
 #include "SystemFixture.h"
 
 namespace system_test {
@@ -42,7 +45,8 @@ TEST_F(SystemFixture, PathFunctionsCheckTheirArgument) {
 // --- the file and directory operations ---
 
 // Each case starts from the same folder: a.txt ("alpha"), b.txt ("beta"), the empty folder
-// sub, the folder full holding f.txt, the folder 表 holding x.txt and the empty folder ソ.
+// sub, the folder full holding f.txt, the folder 表 holding x.txt, the empty folder ソ and the
+// read-only file ro.txt ("kept").
 // "@" in the script stands for the folder's path. After the script, the named entries must
 // hold what is listed ("<dir>", "<none>" or the bytes).
 struct FileCase {
@@ -66,6 +70,9 @@ class FileOperationTest : public SystemFixture, public ::testing::WithParamInter
         folder.MakeFolder("表");
         folder.WriteFile("表\\x.txt", "x");
         folder.MakeFolder("ソ");
+        // Read-only as on Windows: nobody may write it.
+        folder.WriteFile("ro.txt", "kept");
+        chmod(lisp::NativePath(folder / "ro.txt").c_str(), 0444);
     }
 
     std::string Script(const std::string& pattern) const {
@@ -119,6 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"(copy-file @sub\" @c\")", "nil ", {{"c", "<none>"}}},
         FileCase{"(copy-file @a.txt\" @sub\")", "nil ", {{"sub", "<dir>"}}},
         FileCase{"(copy-file @a.txt\" @nowhere\\c.txt\")", "nil ", {{"nowhere", "<none>"}}},
+        FileCase{"(copy-file @a.txt\" @ro.txt\")", "nil ", {{"ro.txt", "kept"}}},
+        FileCase{"(copy-file @ro.txt\" @c.txt\")", "t ", {{"c.txt", "kept"}}},
         FileCase{"(move-file @a.txt\" @c.txt\")", "t ", {{"a.txt", "<none>"}, {"c.txt", "alpha"}}},
         FileCase{"(move-file @a.txt\" @b.txt\")", "nil ", {{"a.txt", "alpha"}, {"b.txt", "beta"}}},
         FileCase{"(move-file @a.txt\" @sub\")", "nil ", {{"a.txt", "alpha"}, {"sub", "<dir>"}}},
@@ -132,6 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"(delete-file @表\\x.txt\")", "t ", {{"表\\x.txt", "<none>"}}},
                       FileCase{"(delete-file @sub\")", "nil ", {{"sub", "<dir>"}}},
                       FileCase{"(delete-file @missing\")", "nil ", {}},
+                      FileCase{"(delete-file @ro.txt\")", "nil ", {{"ro.txt", "kept"}}},
                       FileCase{"(create-directory @new\")", "t ", {{"new", "<dir>"}}},
                       FileCase{"(create-directory @表\\new\")", "t ", {{"表\\new", "<dir>"}}},
                       FileCase{"(create-directory @sub\")", "nil ", {{"sub", "<dir>"}}},

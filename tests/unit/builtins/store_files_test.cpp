@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "CoreFixture.h"
 
@@ -32,6 +33,17 @@ class StoreFileTest : public ::testing::Test {
     std::string Read(const std::string& name) const {
         std::ifstream in(Path(name), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    // The names in the folder, sorted, each followed by "|".
+    std::string Names() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            names.insert(entry.path().filename().string());
+        }
+        std::string joined;
+        for (const std::string& name : names) joined += name + "|";
+        return joined;
     }
 
     // A script text naming a file of the folder.
@@ -100,16 +112,33 @@ TEST_F(StoreFileTest, SaveWritesEveryLineWithCrLfAndRoundTrips) {
                   " 1) (list (strings-count 1) (equal (strings-get-string 1 3) "
                   "(strings-get-string 0 3)))"),
               "(3 t )");
-    EXPECT_FALSE(fs::exists(Path("out.txt.~new")));
+    EXPECT_EQ(Names(), "out.txt|");
 }
 
 TEST_F(StoreFileTest, TheTemporaryFileTouchesNoFileOfTheUser) {
     Write("out.txt.~new", "mine");
+    Write("~aaaaaaaaaa.tmp", "mine too");
     EXPECT_EQ(Run("(strings-add \"a\" 0) (strings-save " + Quoted("out.txt") + " 0)"), "t");
     EXPECT_EQ(Read("out.txt"), "a\r\n");
     EXPECT_EQ(Read("out.txt.~new"), "mine");
-    EXPECT_FALSE(fs::exists(Path("out.txt.~new1")));
+    EXPECT_EQ(Read("~aaaaaaaaaa.tmp"), "mine too");
+    EXPECT_EQ(Names(), "out.txt|out.txt.~new|~aaaaaaaaaa.tmp|");
     EXPECT_EQ(Run("(strings-save \"\" 0)"), "不正なﾌｧｲﾙ名です");
+}
+
+// A file nobody may write is refused in both modes, as a read-only file is on Windows (even
+// for the superuser).
+TEST_F(StoreFileTest, AReadOnlyFileIsNeitherRewrittenNorAppendedTo) {
+    Write("out.txt", "old\r\n");
+    fs::permissions(Path("out.txt"), fs::perms::owner_read | fs::perms::group_read);
+    for (const char* mode : {"\"w\"", "\"a\""}) {
+        EXPECT_EQ(
+            Run("(strings-add \"x\" 0) (strings-save " + Quoted("out.txt") + " 0 " + mode + ")"),
+            "ﾌｧｲﾙへのｱｸｾｽが拒否されました")
+            << mode;
+        EXPECT_EQ(Read("out.txt"), "old\r\n");
+    }
+    EXPECT_EQ(Names(), "out.txt|");
 }
 
 TEST_F(StoreFileTest, SaveOfAnEmptyStoreLeavesAnEmptyFile) {
@@ -186,7 +215,7 @@ TEST_F(StoreFileTest, AFailedRewriteKeepsTheOldFile) {
     }
     EXPECT_EQ(report, "ﾃﾞｨｽｸがいっぱいです");
     EXPECT_EQ(Read("out.txt"), "old line\r\n");
-    EXPECT_FALSE(fs::exists(Path("out.txt.~new")));
+    EXPECT_EQ(Names(), "out.txt|");
 }
 
 TEST_F(StoreFileTest, AFailedAppendKeepsWhatWasWritten) {

@@ -104,7 +104,6 @@ TEST_F(IniFileOnDisk, FailedWritesKeepTheOldFile) {
         c.prepare(dir_);
         EXPECT_FALSE(ini::WriteString(path, "Option", c.key, "v")) << c.what;
         EXPECT_EQ(ReadBytes(path), kOriginal) << c.what;
-        fs::remove_all(path + ".~tmp");
         EXPECT_EQ(FileNames(), std::vector<std::string>{"a.ini"}) << c.what;
     }
 }
@@ -118,6 +117,17 @@ TEST_F(IniFileOnDisk, WritesStepAroundNamesInUse) {
     EXPECT_EQ(ini::ReadString(path, "Option", "k", ""), "v");
     EXPECT_TRUE(fs::is_directory(dir_ / "a.ini.~tmp"));
     EXPECT_EQ(FileNames(), (std::vector<std::string>{"a.ini", "a.ini.~tmp"}));
+}
+
+// As on Windows, where the read-only attribute binds every user, the superuser included.
+TEST_F(IniFileOnDisk, AReadOnlyFileIsReadButNotRewritten) {
+    const std::string path = PathOf("a.ini");
+    WriteBytes(path, kOriginal);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(ini::ReadString(path, "Option", "menu_wait", ""), "300");
+    EXPECT_FALSE(ini::WriteString(path, "Option", "menu_wait", "5"));
+    EXPECT_EQ(ReadBytes(path), kOriginal);
+    EXPECT_EQ(FileNames(), std::vector<std::string>{"a.ini"});
 }
 
 TEST_F(IniFileOnDisk, UnwritableTargetsReportFailure) {

@@ -1,0 +1,1 @@
+(list (input-box "題" "問" "既定") (length "表ソ"))
