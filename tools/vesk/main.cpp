@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "ExeDir.h"
 #include "VeskOptions.h"
 #include "VeskRun.h"
 #include "host/LargePages.h"
+#include "host/ProgramDirectory.h"
 
 int main(int argc, char** argv) {
     // A script's whole run can be a few milliseconds, and most of that touching fresh pages.
@@ -35,5 +35,5 @@ int main(int argc, char** argv) {
         std::cout << vesk::HelpText();
         return 0;
     }
-    return vesk::RunVesk(options, vesk::ProgramDirectory(), std::cout, std::cerr);
+    return vesk::RunVesk(options, host::ProgramDirectory(), std::cout, std::cerr);
 }

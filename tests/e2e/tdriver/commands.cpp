@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "held_input.h"
 #include "input.h"
 #include "timing.h"
 #include "windows_lookup.h"
@@ -198,6 +199,8 @@ const std::vector<Command>& Commands() {
         {"wait-text", "TITLE CONTROL TEXT [--timeout MS]", {"any"}, window, RunWaitText},
         {"close", "TITLE", {"any"}, window, RunClose},
         {"foreground", "", {}, {}, RunForeground},
+        {"held", "", {}, {}, RunHeld},
+        {"taskbar", "TITLE [--class CLS]", {}, window, RunTaskbar},
     };
     return commands;
 }
