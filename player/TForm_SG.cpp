@@ -1,5 +1,7 @@
 #include "TForm_SG.h"
 
+#include <windowsx.h>
+
 #include "Application.h"
 #include "CommandLine.h"
 #include "ErrorReport.h"
@@ -13,6 +15,9 @@ namespace {
 // The first user message number plus 100: the tray icon's clicks.
 constexpr UINT kTrayMessage = WM_USER + 100;
 constexpr UINT kTrayIconId = 1;
+// The idle window is all menu bar: its client area is empty, so the system never sends it
+// WM_PAINT. Being shown, it posts itself this instead, after its frame has been drawn.
+constexpr UINT kFirstPaintMessage = WM_APP + 1;
 constexpr int kIdleWidth = 70;
 constexpr int kIdleHeight = 16;
 constexpr int kPointerMargin = 5;
@@ -51,6 +56,8 @@ TForm_SG::~TForm_SG() = default;
 void TForm_SG::FormCreate() {
     setBorderStyle(gui::BorderStyle::None);
     setMenu(MainMenu1);
+    // Made with a caption, the window was held to a captioned window's least size.
+    setBounds(IdleBoundsAtPointer(host_));
     StringGrid1.setFont(gridFont_);
     StringGrid1.setAlign(gui::Align::Client);
     StringGrid1.setColWidth(0, 64);
@@ -148,12 +155,38 @@ void TForm_SG::FollowTimer2Switch() {
     if (Timer2.enabled() != player_.Timer2Enabled) Timer2.setEnabled(player_.Timer2Enabled);
 }
 
-bool TForm_SG::WndProc(UINT message, WPARAM /*wParam*/, LPARAM lParam, LRESULT& result) {
+bool TForm_SG::WndProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (player_.HideTaskbar) KeepOffTaskbar(handle());
+    if (message == WM_SHOWWINDOW && wParam && !player_.FirstPaintDone) {
+        PostMessageA(handle(), kFirstPaintMessage, 0, 0);
+    }
+    if (IsOwnClick(message)) return true;
+    if (message == kFirstPaintMessage) {
+        FormPaint();
+        return true;
+    }
     if (message != kTrayMessage) return false;
     if (lParam == WM_RBUTTONDOWN) TrayIconRightClick();
     result = 0;
     return true;
+}
+
+// activate-window puts the window on top just before it clicks 5 pixels inside its corner.
+void TForm_SG::StayOnTop(bool onTop) {
+    if (onTop) {
+        const gui::Bounds b = bounds();
+        ownClicks_.push_back(POINT{b.left + 5, b.top + 5});
+    }
+    setStayOnTop(onTop);
+}
+
+// That corner is the "&Tolvex" menu: opened, it would keep the mouse until the next click.
+bool TForm_SG::IsOwnClick(UINT message) {
+    if (message != WM_NCLBUTTONDOWN || ownClicks_.empty()) return false;
+    const DWORD at = GetMessagePos();
+    const POINT expected = ownClicks_.front();
+    ownClicks_.erase(ownClicks_.begin());
+    return GET_X_LPARAM(at) == expected.x && GET_Y_LPARAM(at) == expected.y;
 }
 
 void TForm_SG::TrayIconRightClick() {

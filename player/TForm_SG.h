@@ -53,7 +53,7 @@ class TForm_SG : public gui::Form, public automation::PlayerWindow, private Shut
     void SetTop(int top) override;
     void SetLeft(int left) override;
     void FormMinimize(bool minimize) override;
-    void StayOnTop(bool onTop) override { setStayOnTop(onTop); }
+    void StayOnTop(bool onTop) override;
     void AppliProcess() override;
 
     void FormStayOnTop(bool onTop) { setStayOnTop(onTop); }
@@ -68,6 +68,7 @@ class TForm_SG : public gui::Form, public automation::PlayerWindow, private Shut
     void Timer2Timer();
     bool WndProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     void TrayIconRightClick();
+    bool IsOwnClick(UINT message);
     // Timer2 runs while the built-ins say so (blockinput and the input-block guard).
     void FollowTimer2Switch();
 
@@ -81,6 +82,9 @@ class TForm_SG : public gui::Form, public automation::PlayerWindow, private Shut
     std::vector<std::string> params_;
     bool shutDown_ = false;
     bool ending_ = false;
+    // Where activate-window clicks this window to win the foreground; the click is let through
+    // to activate the window but must not open the menu it lands on.
+    std::vector<POINT> ownClicks_;
 
     gui::Font gridFont_;
     gui::Font panelFont_;

@@ -10,8 +10,11 @@ e2e_driver find Dummy --class TForm1 --timeout 15000 >/dev/null || e2e_fail "Spa
 player_script "$E2E_OUT/drive.l" '; Page Dummy2-1 takes the focus to its edit; Tab goes on to its button.
 (autosleep 50)
 (activate-window "Dummy")
+(sleep 300)
 (key "[CTRL++][TAB][TAB][CTRL--]")
-(key "xyz[TAB][SPACE]")'
+(key "xyz[TAB]")
+; The focus has moved on before Space is pressed (autosleep waits after each call).
+(key "[SPACE]")'
 # A second parameter is ignored.
 e2e_driver click 600 500
 player_start "-f=$(player_winpath "$E2E_OUT/drive.l")" -LISP
