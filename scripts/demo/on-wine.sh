@@ -17,7 +17,7 @@ cd "$E2E_OUT"
 e2e_start Sparlo.exe
 e2e_driver find Dummy --class TForm1 --timeout 15000 >/dev/null || e2e_fail "Sparlo did not start"
 echo "Sparlo is up. Starting Tolvex.exe, which runs its start-up script Tolvex.l..."
-e2e_start Tolvex.exe
+e2e_start "$E2E_OUT/Tolvex.exe"
 tolvex=$E2E_PID
 box=$(e2e_driver find "" --class "#32770" --timeout 60000) || e2e_fail "Sparlo's check did not answer"
 answer=$(e2e_driver children "hwnd:$box" | LC_ALL=C sed -n 's/^Static:[0-9]* #65535\( -\{0,1\}[0-9]*\)\{4\} visible //p')
