@@ -22,7 +22,9 @@ player_expect_clean_end "tray icon"
 player_script "$APP/Tolvex.l" '(key "[SHIFT++][CTRL++]")
 (halt)
 (message "not reached")'
-player_start
+# The script may end the player before its window could be seen.
+e2e_start "$APP/Tolvex.exe"
+PLAYER_PID=$E2E_PID
 player_expect_clean_end "halt"
 
 rm "$APP/Tolvex.l"
