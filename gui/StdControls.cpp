@@ -31,7 +31,11 @@ void SelectEnd(HWND edit) {
 // A memo leaves Tab to the dialog manager, which moves on to the next control, as a form's
 // memo does unless it is told to take tabs; the edit control on its own would insert them.
 LRESULT CALLBACK MemoProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                          DWORD_PTR) {
+                          DWORD_PTR self) {
+    if (message == WM_KEYDOWN) {
+        Memo* memo = reinterpret_cast<Memo*>(self);
+        if (memo->onKeyDown) memo->onKeyDown(static_cast<WORD>(wParam), CurrentShift());
+    }
     if (message == WM_GETDLGCODE) {
         LRESULT code = DefSubclassProc(hwnd, message, wParam, lParam) & ~DLGC_WANTTAB;
         const auto* msg = reinterpret_cast<const MSG*>(lParam);
@@ -43,6 +47,14 @@ LRESULT CALLBACK MemoProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
 }
 
 }  // namespace
+
+KeyShift CurrentShift() {
+    KeyShift shift;
+    shift.shift = GetKeyState(VK_SHIFT) < 0;
+    shift.ctrl = GetKeyState(VK_CONTROL) < 0;
+    shift.alt = GetKeyState(VK_MENU) < 0;
+    return shift;
+}
 
 // --- Label ---
 
@@ -83,7 +95,7 @@ Memo::Memo(Container& parent, const Bounds& bounds, int id, ScrollBars scrollBar
     : Control(parent, "EDIT", "",
               WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | MemoScrollStyle(scrollBars),
               WS_EX_CLIENTEDGE, bounds, id) {
-    SetWindowSubclass(handle(), MemoProc, 0, 0);
+    SetWindowSubclass(handle(), MemoProc, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
 std::vector<std::string> Memo::lines() const {

@@ -27,6 +27,14 @@ class Edit : public Control {
 
 enum class ScrollBars { None, Horizontal, Vertical, Both };
 
+// The modifiers held with a key, as the thread's key state has them.
+struct KeyShift {
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
+};
+KeyShift CurrentShift();
+
 // A multi-line edit box whose text is a list of lines ended by CR LF.
 class Memo : public Control {
   public:
@@ -37,6 +45,9 @@ class Memo : public Control {
     void addLine(const std::string& line);
     void deleteLastLine();
     void clear() { setText(""); }
+
+    // Called for every key pressed in the memo; the memo then handles the key as usual.
+    std::function<void(WORD key, KeyShift shift)> onKeyDown;
 };
 
 // The shared click event of the button-like controls.

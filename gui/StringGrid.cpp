@@ -12,14 +12,6 @@ const int kLineWidth = 1;
 const int kTextIndent = 2;
 const int kWheelRows = 3;
 
-KeyShift CurrentShift() {
-    KeyShift shift;
-    shift.shift = GetKeyState(VK_SHIFT) < 0;
-    shift.ctrl = GetKeyState(VK_CONTROL) < 0;
-    shift.alt = GetKeyState(VK_MENU) < 0;
-    return shift;
-}
-
 // Keys the grid keeps from the dialog manager: all but Tab, which moves on to the next control.
 LRESULT GridDialogCode(LPARAM lParam) {
     const auto* msg = reinterpret_cast<const MSG*>(lParam);

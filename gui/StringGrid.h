@@ -13,12 +13,6 @@
 
 namespace gui {
 
-struct KeyShift {
-    bool shift = false;
-    bool ctrl = false;
-    bool alt = false;
-};
-
 class StringGrid : public CustomWindow {
   public:
     StringGrid(Container& parent, const Bounds& bounds, int id, int colCount, int rowCount,

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "host/PressedInput.h"
+
 namespace host {
 
 // An opaque window handle; 0 means no window.
@@ -28,6 +30,19 @@ struct Rect {
 };
 
 enum class MouseButton { Left, Right, Middle };
+
+// The key code GetAsyncKeyState reports a mouse button under.
+inline int ButtonKeyCode(MouseButton button) {
+    switch (button) {
+        case MouseButton::Left:
+            return 1;
+        case MouseButton::Right:
+            return 2;
+        case MouseButton::Middle:
+            return 4;
+    }
+    return 1;
+}
 
 // Buttons and icon of a message box; the answer names the button pressed.
 enum class BoxButtons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -144,14 +159,37 @@ class Host {
         for (int vk : kShutdownReleaseKeys) SendKey(vk, false, true, MapVirtualKeyCode(vk, 0));
     }
     static constexpr int kShutdownReleaseKeys[] = {1, 2, 17, 16, 18};
+    // Lets go of what this host pressed and was not asked to release, latest first (a script
+    // that failed half-way); keys and buttons the person holds are not touched.
+    void ReleasePressedInput() {
+        for (const PressedInput::Press& press : pressed_.TakeAll()) {
+            if (press.button) {
+                SendMouseButton(ButtonOfKeyCode(press.vk), false);
+            } else {
+                SendKey(press.vk, false, press.extended, press.scanCode);
+            }
+        }
+    }
     // Handles pending window messages of this thread (no-op without windows).
     virtual void ProcessMessages() = 0;
 
   protected:
     void SetKeysMayBeDown(bool value) { keysMayBeDown_ = value; }
+    // Every implementation's SendKey and SendMouseButton report here what they sent.
+    void NoteKey(int vk, bool down, bool extended, int scanCode) {
+        pressed_.Note({vk, false, extended, scanCode}, down);
+    }
+    void NoteButton(MouseButton button, bool down) {
+        pressed_.Note({ButtonKeyCode(button), true, false, 0}, down);
+    }
 
   private:
+    static MouseButton ButtonOfKeyCode(int vk) {
+        return vk == 2 ? MouseButton::Right : vk == 4 ? MouseButton::Middle : MouseButton::Left;
+    }
+
     bool keysMayBeDown_ = true;
+    PressedInput pressed_;
 };
 
 }  // namespace host

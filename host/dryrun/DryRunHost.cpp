@@ -21,19 +21,6 @@ const char* ButtonName(MouseButton button) {
     return "left";
 }
 
-// The key code GetAsyncKeyState reports a mouse button under.
-int ButtonKey(MouseButton button) {
-    switch (button) {
-        case MouseButton::Left:
-            return 1;
-        case MouseButton::Right:
-            return 2;
-        case MouseButton::Middle:
-            return 4;
-    }
-    return 1;
-}
-
 }  // namespace
 
 DryRunHost::DryRunHost(Trace trace, std::vector<std::string> replies,
@@ -53,9 +40,10 @@ void DryRunHost::SetKeyState(int vk, bool down) {
     SetKeysMayBeDown(keysDown_ > 0);
 }
 
-void DryRunHost::SendKey(int vk, bool down, bool extended, int /*scanCode*/) {
+void DryRunHost::SendKey(int vk, bool down, bool extended, int scanCode) {
     trace_.Line("key " + std::to_string(vk) + (down ? " down" : " up") + (extended ? " ext" : ""));
     SetKeyState(vk, down);
+    NoteKey(vk, down, extended, scanCode);
 }
 
 bool DryRunHost::IsKeyDown(int vk) {
@@ -77,7 +65,8 @@ int DryRunHost::MapVirtualKeyCode(int code, int mapType) {
 
 void DryRunHost::SendMouseButton(MouseButton button, bool down) {
     trace_.Line(std::string("mouse ") + ButtonName(button) + (down ? " down" : " up"));
-    SetKeyState(ButtonKey(button), down);
+    SetKeyState(ButtonKeyCode(button), down);
+    NoteButton(button, down);
 }
 
 // Like SetCursorPos, the pointer stays on the screen whatever was asked.

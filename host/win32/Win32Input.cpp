@@ -25,6 +25,7 @@ void Win32Host::SendKey(int vk, bool down, bool extended, int scanCode) {
     DWORD flags = down ? 0 : KEYEVENTF_KEYUP;
     if (extended) flags |= KEYEVENTF_EXTENDEDKEY;
     keybd_event(static_cast<BYTE>(vk), static_cast<BYTE>(scanCode), flags, 0);
+    NoteKey(vk, down, extended, scanCode);
 }
 
 bool Win32Host::IsKeyDown(int vk) {
@@ -46,6 +47,7 @@ int Win32Host::MapVirtualKeyCode(int code, int mapType) {
 
 void Win32Host::SendMouseButton(MouseButton button, bool down) {
     mouse_event(ButtonFlag(button, down), 0, 0, 0, 0);
+    NoteButton(button, down);
 }
 
 void Win32Host::MovePointer(int x, int y) {

@@ -4,6 +4,7 @@
 
 #include "Automation.h"
 #include "Builtins.h"
+#include "DesktopBuiltins.h"
 #include "host/Host.h"
 
 namespace vesk {
@@ -43,8 +44,7 @@ class VeskDesktop {
   private:
     host::Host& host_;
     HeadlessPlayerWindow window_;
-    automation::KeyDisplayNames keyDisplayNames_;
-    automation::AutomationContext context_;
+    automation::DesktopBuiltins builtins_;
 };
 
 }  // namespace vesk

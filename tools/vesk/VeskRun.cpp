@@ -48,9 +48,9 @@ lisp::PlayerState MakePlayerState(const VeskOptions& options, const std::string&
                                   host::Host& desktop) {
     lisp::PlayerState player;
     player.ExeDir = exeDir;
-    player.settings = ReadSettings(options.iniPath.empty() ? exeDir + "Tolvex.INI" : options.iniPath);
-    player.NotLisp = player.settings.notLisp == 1;
-    player.HideTaskbar = player.settings.hideTaskbar == 1;
+    automation::TakeSettings(player, automation::ReadSettings(options.iniPath.empty()
+                                                                   ? exeDir + "Tolvex.INI"
+                                                                   : options.iniPath));
     const host::Point screen = desktop.ScreenSize();
     player.ScreenWidth = screen.x;
     player.ScreenHeight = screen.y;

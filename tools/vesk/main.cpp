@@ -8,9 +8,10 @@
 #include <iostream>
 
 #include "CommandLine.h"
-#include "ExeDir.h"
+#include "VeskOptions.h"
 #include "VeskRun.h"
 #include "host/LargePages.h"
+#include "host/ProgramDirectory.h"
 
 int main(int argc, char** argv) {
     // A script's whole run can be a few milliseconds, and most of that touching fresh pages.
@@ -32,5 +33,5 @@ int main(int argc, char** argv) {
         std::cout << vesk::HelpText();
         return 0;
     }
-    return vesk::RunVesk(options, vesk::ProgramDirectory(), std::cout, std::cerr);
+    return vesk::RunVesk(options, host::ProgramDirectory(), std::cout, std::cerr);
 }

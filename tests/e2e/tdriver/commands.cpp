@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "held_input.h"
 #include "input.h"
 #include "mouse_buttons.h"
 #include "timing.h"
@@ -201,6 +202,8 @@ const std::vector<Command>& Commands() {
         {"foreground", "", {}, {}, RunForeground},
         {"mouse-down", "X Y [--right]", {"right"}, {}, RunMouseDown},
         {"mouse-up", "[--right]", {"right"}, {}, RunMouseUp},
+        {"held", "", {}, {}, RunHeld},
+        {"taskbar", "TITLE [--class CLS]", {}, window, RunTaskbar},
     };
     return commands;
 }

@@ -1,4 +1,4 @@
-#include "ExeDir.h"
+#include "ProgramDirectory.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -7,7 +7,7 @@
 #include <system_error>
 #endif
 
-namespace vesk {
+namespace host {
 
 std::string ProgramDirectory() {
 #ifdef _WIN32
@@ -23,4 +23,4 @@ std::string ProgramDirectory() {
 #endif
 }
 
-}  // namespace vesk
+}  // namespace host

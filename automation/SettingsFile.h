@@ -5,10 +5,14 @@
 
 #include "PlayerState.h"
 
-namespace vesk {
+namespace automation {
 
 // The "Option" keys (and the "Lisp" geometry) of the file; a missing file or key gives the
 // default.
 lisp::Settings ReadSettings(const std::string& path);
 
-}  // namespace vesk
+// Stores the settings in the player's state, with the switches they set: NotLisp and
+// HideTaskbar are on only for the value 1.
+void TakeSettings(lisp::PlayerState& player, const lisp::Settings& settings);
+
+}  // namespace automation

@@ -3,8 +3,8 @@
 
 #include <string>
 
-namespace vesk {
+namespace host {
 
 std::string ProgramDirectory();
 
-}  // namespace vesk
+}  // namespace host

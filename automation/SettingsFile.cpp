@@ -2,7 +2,7 @@
 
 #include "IniFile.h"
 
-namespace vesk {
+namespace automation {
 
 lisp::Settings ReadSettings(const std::string& path) {
     lisp::Settings s;
@@ -39,4 +39,10 @@ lisp::Settings ReadSettings(const std::string& path) {
     return s;
 }
 
-}  // namespace vesk
+void TakeSettings(lisp::PlayerState& player, const lisp::Settings& settings) {
+    player.settings = settings;
+    player.NotLisp = settings.notLisp == 1;
+    player.HideTaskbar = settings.hideTaskbar == 1;
+}
+
+}  // namespace automation

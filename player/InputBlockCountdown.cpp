@@ -1,0 +1,11 @@
+#include "InputBlockCountdown.h"
+
+namespace player {
+
+void Timer2Timer(host::Host& host, lisp::PlayerState& player) {
+    if (player.BlockInputCount <= 0) return;
+    --player.BlockInputCount;
+    if (player.BlockInputCount <= 0) host.BlockInput(false);
+}
+
+}  // namespace player

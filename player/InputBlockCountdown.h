@@ -1,0 +1,12 @@
+// The main window's once-a-second countdown of an input block (Timer2).
+#pragma once
+
+#include "PlayerState.h"
+#include "host/Host.h"
+
+namespace player {
+
+// One tick: counts BlockInputCount down and releases the block when it reaches 0.
+void Timer2Timer(host::Host& host, lisp::PlayerState& player);
+
+}  // namespace player

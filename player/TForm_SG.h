@@ -1,0 +1,106 @@
+// The player's main window: a borderless 70 x 16 menu bar at the pointer while idle, with the
+// grid, status panel, dialogs and the "&Tolvex" menu that the macro menu and the input form use.
+// It owns the interpreter, runs the start-up script on its first paint, watches the break key,
+// counts an input block down, carries the tray icon and runs the shutdown.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DesktopBuiltins.h"
+#include "Dialogs.h"
+#include "Form.h"
+#include "IconFile.h"
+#include "Interpreter.h"
+#include "Menu.h"
+#include "Panel.h"
+#include "PlayerState.h"
+#include "PlayerWindow.h"
+#include "Shutdown.h"
+#include "StringGrid.h"
+#include "Timer.h"
+#include "TrayIcon.h"
+#include "host/win32/Win32Host.h"
+
+namespace player {
+
+class TForm_SG : public gui::Form, public automation::PlayerWindow, private ShutdownWindow {
+  public:
+    // params: the command line's parameters after the program's name.
+    TForm_SG(host::Win32Host& host, lisp::PlayerState& player, std::vector<std::string> params);
+    ~TForm_SG() override;
+
+    lisp::Interpreter& Lisp() { return *lisp_; }
+
+    // Runs an evaluation started by an event: an escaping error is shown in the error box,
+    // `halt` ends the player.
+    void RunEvaluation(const std::function<void()>& evaluation);
+    // Every way of ending comes here: the shutdown runs and the process ends with exitCode.
+    void EndPlayer(int exitCode);
+    // Keeps this window's task-bar button hidden when the settings ask for it.
+    void KeepOffTaskbar(HWND window) const;
+
+    // Set by the program: shows the console (the "-LISP" switch) and closes it at the end.
+    std::function<void()> showConsole;
+    std::function<void()> closeConsole;
+
+    // automation::PlayerWindow
+    bool HasMainWindow() const override { return true; }
+    int Top() const override { return bounds().top; }
+    int Left() const override { return bounds().left; }
+    void SetTop(int top) override;
+    void SetLeft(int left) override;
+    void FormMinimize(bool minimize) override;
+    void StayOnTop(bool onTop) override;
+    void AppliProcess() override;
+
+    void FormStayOnTop(bool onTop) { setStayOnTop(onTop); }
+    void FormBorderSingle(bool single);
+    void MakeTrayIcon(bool add);
+
+  private:
+    void FormCreate();
+    void FormPaint();
+    void FormDestroy();
+    void Timer1Timer();
+    void Timer2Timer();
+    bool WndProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    void TrayIconRightClick();
+    bool IsOwnClick(UINT message);
+    // Timer2 runs while the built-ins say so (blockinput and the input-block guard).
+    void FollowTimer2Switch();
+
+    // ShutdownWindow
+    void FreeMenuItems() override { Tolvex1.clear(); }
+    void RemoveTrayIcon() override { MakeTrayIcon(false); }
+    void ProcessPendingMessages() override;
+
+    host::Win32Host& host_;
+    lisp::PlayerState& player_;
+    std::vector<std::string> params_;
+    bool shutDown_ = false;
+    bool ending_ = false;
+    // Where activate-window clicks this window to win the foreground; the click is let through
+    // to activate the window but must not open the menu it lands on.
+    std::vector<POINT> ownClicks_;
+
+    gui::Font gridFont_;
+    gui::Font panelFont_;
+    gui::StringGrid StringGrid1;
+    gui::FileDialog OpenDialog1;
+    gui::MainMenu MainMenu1;
+    gui::MenuItem& Tolvex1;
+    gui::FindDialog FindDialog1;
+    gui::Panel Panel1;
+    gui::Timer Timer1;
+    gui::Timer Timer2;
+    IconFile icon_;
+    gui::TrayIcon trayIcon_;
+
+    automation::DesktopBuiltins builtins_;
+    std::unique_ptr<lisp::Interpreter> lisp_;
+};
+
+}  // namespace player

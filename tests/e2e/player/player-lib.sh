@@ -1,0 +1,69 @@
+# Shared steps of the player's end-to-end tests; sourced after "$E2E_LIB".
+# Each test runs its own copy of Tolvex.exe in $APP, so that Tolvex.INI and Tolvex.l beside the
+# program are the test's own.
+
+readonly TITLE="Tolvex V0.88"
+readonly CONSOLE="Tolvex --- Lisp Mode"
+readonly TRAY="Wine System Tray"
+APP=$E2E_OUT/app
+mkdir -p "$APP"
+cp "$E2E_BIN/Tolvex.exe" "$APP/"
+
+# The Windows form of a path of this machine (Wine's Z: drive is the root).
+player_winpath() {
+    local path
+    path=$(realpath -m "$1")
+    printf 'Z:%s' "${path//\//\\}"
+}
+
+# Writes a script file as Shift-JIS with CR LF line ends.
+player_script() {
+    local file=$1 text=$2
+    printf '%s\n' "$text" | sed 's/$/\r/' | iconv -f UTF-8 -t CP932 >"$file"
+}
+
+# Starts the player and waits for its idle window.
+player_start() {
+    e2e_start "$APP/Tolvex.exe" "$@"
+    PLAYER_PID=$E2E_PID
+    e2e_driver find "$TITLE" --class TForm_SG --timeout 15000 >/dev/null ||
+        e2e_fail "the player's window (class TForm_SG) did not appear"
+}
+
+# Waits for the player to end and checks its exit status.
+player_expect_end() {
+    local what=$1 status=0
+    timeout 10 tail --pid="$PLAYER_PID" -f /dev/null || e2e_fail "$what: the player did not end"
+    wait "$PLAYER_PID" || status=$?
+    ((status == 0)) || e2e_fail "$what: Tolvex.exe exited with status $status"
+}
+
+# After any way of ending: no modifier or mouse button down, no tray icon.
+player_expect_clean_end() {
+    local what=$1
+    player_expect_end "$what"
+    e2e_expect_eq "$what: keys and buttons down" none "$(e2e_driver held)"
+    e2e_driver wait-gone "$TRAY" --timeout 5000 || e2e_fail "$what: the tray icon is still there"
+}
+
+# Holds the break key long enough for the 50 ms timer (and Wine's key-state resolution).
+player_press_escape() {
+    e2e_driver keys ESCAPE --hold 300
+}
+
+# Waits for the message box titled caption, checks its text byte for byte and leaves its handle
+# in BOX.
+BOX=
+player_expect_box() {
+    local what=$1 caption=$2 text=$3 listing
+    BOX=$(e2e_driver find "$caption" --class "#32770" --timeout 10000) ||
+        e2e_fail "$what: no message box titled \"$caption\""
+    listing=$(e2e_driver children "hwnd:$BOX")
+    e2e_expect_eq "$what: box text" "$(e2e_sjis "$text")" \
+        "$(LC_ALL=C sed -n 's/^Static:[0-9]* #65535\( -\{0,1\}[0-9]*\)\{4\} visible //p' <<<"$listing")"
+}
+
+player_close_box() {
+    e2e_driver click-control "hwnd:$BOX" "#1"
+    e2e_driver wait-gone "hwnd:$BOX" --timeout 5000 || e2e_fail "the box is still open after OK"
+}

@@ -1,0 +1,67 @@
+// The player's portable pieces on a dry-run desktop: an interpreter with every built-in, the
+// player state, and a main window that writes what is done to it into the same trace.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DesktopBuiltins.h"
+#include "Interpreter.h"
+#include "PlayerState.h"
+#include "Shutdown.h"
+#include "host/dryrun/DryRunHost.h"
+
+namespace player_test {
+
+class TracedWindow : public automation::PlayerWindow, public player::ShutdownWindow {
+  public:
+    explicit TracedWindow(host::DryRunHost& host) : host_(host) {}
+
+    bool HasMainWindow() const override { return true; }
+    int Top() const override { return 0; }
+    int Left() const override { return 0; }
+    void SetTop(int) override {}
+    void SetLeft(int) override {}
+    void FormMinimize(bool) override {}
+    void StayOnTop(bool) override {}
+    void AppliProcess() override {}
+
+    void FreeMenuItems() override { host_.TraceLine("window: menu items freed"); }
+    void RemoveTrayIcon() override { host_.TraceLine("window: tray icon removed"); }
+    void ProcessPendingMessages() override { host_.TraceLine("window: messages processed"); }
+
+  private:
+    host::DryRunHost& host_;
+};
+
+class PlayerFixture : public ::testing::Test {
+  protected:
+    PlayerFixture() { Start({}); }
+
+    // Rebuilds the desktop with these replies to its prompts.
+    void Start(std::vector<std::string> replies);
+
+    // The trace lines written since the last call.
+    std::vector<std::string> Lines();
+
+    host::DryRunHost& Host() { return *host_; }
+    lisp::Interpreter& Lisp() { return *lisp_; }
+
+    lisp::PlayerState player_;
+
+  private:
+    std::ostringstream trace_;
+    std::unique_ptr<host::DryRunHost> host_;
+    std::unique_ptr<TracedWindow> window_;
+    std::unique_ptr<automation::DesktopBuiltins> builtins_;
+    std::unique_ptr<lisp::Interpreter> lisp_;
+
+  protected:
+    TracedWindow& Window() { return *window_; }
+};
+
+}  // namespace player_test
