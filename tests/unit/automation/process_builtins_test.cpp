@@ -176,6 +176,8 @@ TEST_F(AutomationFixture, LongTextsDoNotExhaustTheStackAndLongPatternsAreRefused
     EXPECT_EQ("line  1：( string-match-reg ) 正規表現が長すぎます",
               ErrorOf("(string-match-reg \"" + pattern + "\" \"x\")"));
     EXPECT_EQ("0 ", Run("(string-match-reg \"" + pattern.substr(1) + "\" \"" + pattern + "\")"));
+    EXPECT_EQ("line  1：( string-match-reg ) 繰り返しの回数が大きすぎます：x{2,99999999999999999999}",
+              ErrorOf("(string-match-reg \"x{2,99999999999999999999}\" \"x\")"));
 }
 
 TEST_F(AutomationFixture, CopyrightStartsWithThePlayerTitle) {
