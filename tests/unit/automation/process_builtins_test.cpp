@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // the AWK grammar converts the pattern's escape sequences
                       MatchCase{"a\\\\tb", "xa\tb", "1 "}, MatchCase{"\\\\101", "xA", "1 "}));
 
-TEST_F(AutomationFixture, APatternThatDoesNotParseIsReportedWithTheLibrarysReason) {
+TEST_F(AutomationFixture, APatternThatDoesNotParseIsReportedWithTheReason) {
     const std::string report = ErrorOf("(string-match-reg \"(a\" \"a\")");
     EXPECT_THAT(report, ::testing::StartsWith("line  1：( string-match-reg ) "));
     EXPECT_THAT(report, ::testing::EndsWith("：(a"));
