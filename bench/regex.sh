@@ -11,5 +11,5 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 sources=("$SRC"/automation/Regex*.cpp "$SRC"/jstring/*.cpp)
 g++ -std=c++17 -O2 -finput-charset=UTF-8 -fexec-charset=CP932 -I"$SRC/automation" -I"$SRC/jstring" \
-  -o "$out/regex-bench" "$@" "$root/bench/RegexBench.cpp" "${sources[@]}"
+  -o "$out/regex-bench" "$root/bench/RegexBench.cpp" "${sources[@]}"
 "$out/regex-bench" "$@"
