@@ -1,6 +1,4 @@
 // exec, shell, pause, autosleep, set-breakkey, halt, string-match-reg and __copyright.
-#include <regex>
-
 #include "Automation.h"
 #include "BuiltinRows.h"
 #include "Desktop.h"
@@ -114,7 +112,7 @@ void StringMatchReg(lisp::BuiltinCall& call) {
     try {
         const auto offset = FindRegexMatch(pattern, text);
         call.result = offset ? lisp::MakeInteger(static_cast<int>(*offset)) : lisp::MakeNil();
-    } catch (const std::regex_error& error) {
+    } catch (const RegexError& error) {
         call.lisp.Fail(patternArg.location, call.name, error.what(), pattern);
     }
 }

@@ -6,7 +6,12 @@ if(MSVC)
     add_compile_options(/WX)
   endif()
 else()
-  add_compile_options(-Wall -Wextra -finput-charset=UTF-8 -fexec-charset=CP932)
+  add_compile_options(-Wall -Wextra -finput-charset=UTF-8)
+  # clang knows no execution character set but UTF-8: its builds (the fuzz targets) keep
+  # the literals' UTF-8 bytes.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-fexec-charset=CP932)
+  endif()
   if(TOLVEX_WERROR)
     add_compile_options(-Werror)
   endif()
@@ -19,6 +24,13 @@ if(WIN32)
     # Static runtime so the programs run on a bare Windows or Wine.
     add_link_options(-static -static-libgcc -static-libstdc++)
   endif()
+endif()
+
+if(TOLVEX_FUZZ AND NOT WIN32)
+  # Every library instrumented for coverage; only the targets link libFuzzer's main.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined)
 endif()
 
 if(TOLVEX_SANITIZE AND NOT WIN32)

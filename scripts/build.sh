@@ -6,9 +6,10 @@
 #             few milliseconds, and loading and relocating shared libraries took a fifth of it
 #   asan    - Linux build with AddressSanitizer + UBSan, warnings as errors: the unit tests
 #   windows - mingw-w64 cross build of the Windows programs and the end-to-end tests
+#   fuzz    - clang build of the libFuzzer targets (tests/fuzz) and the libraries they use
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-tree=${1:?usage: build.sh native|asan|windows}
+tree=${1:?usage: build.sh native|asan|windows|fuzz}
 dir="$root/build/$tree"
 
 case "$tree" in
@@ -17,6 +18,9 @@ case "$tree" in
   asan)    args=(-DCMAKE_BUILD_TYPE=Debug -DTOLVEX_SANITIZE=ON -DTOLVEX_WERROR=ON) ;;
   windows) args=(-DCMAKE_BUILD_TYPE=Release -DTOLVEX_WERROR=ON
                  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake") ;;
+  fuzz)    args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14
+                 -DTOLVEX_FUZZ=ON -DBUILD_TESTING=OFF
+                 "-DTOLVEX_COMPONENTS=jstring;fileio;ini;host;lisp;automation;tools/vesk") ;;
   *) echo "unknown tree: $tree" >&2; exit 2 ;;
 esac
 

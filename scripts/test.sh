@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Every test: native unit and script tests under the sanitizers, then the end-to-end tests
+# Every test: native unit and script tests under the sanitizers, a short run of each fuzz
+# target, then the end-to-end tests
 # of the Windows programs under Wine on a virtual display. Exit status 0 only when all pass.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -7,10 +8,13 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/build.sh" asan
 bash "$root/scripts/build.sh" windows
+bash "$root/scripts/build.sh" fuzz
 
 status=0
 echo "== native unit and script tests (ASan + UBSan) =="
 (cd "$root/build/asan" && ctest --output-on-failure) || status=1
+echo "== fuzz targets, a short run from their seeds =="
+bash "$root/scripts/fuzz.sh" --check 2000 || status=1
 echo "== end-to-end tests under Wine =="
 (cd "$root/build/windows" && bash "$root/tests/e2e/with-rig.sh" ctest --output-on-failure) || status=1
 exit $status

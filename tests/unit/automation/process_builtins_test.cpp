@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // the AWK grammar converts the pattern's escape sequences
                       MatchCase{"a\\\\tb", "xa\tb", "1 "}, MatchCase{"\\\\101", "xA", "1 "}));
 
-TEST_F(AutomationFixture, APatternThatDoesNotParseIsReportedWithTheLibrarysReason) {
+TEST_F(AutomationFixture, APatternThatDoesNotParseIsReportedWithTheReason) {
     const std::string report = ErrorOf("(string-match-reg \"(a\" \"a\")");
     EXPECT_THAT(report, ::testing::StartsWith("line  1：( string-match-reg ) "));
     EXPECT_THAT(report, ::testing::EndsWith("：(a"));
@@ -176,6 +176,8 @@ TEST_F(AutomationFixture, LongTextsDoNotExhaustTheStackAndLongPatternsAreRefused
     EXPECT_EQ("line  1：( string-match-reg ) 正規表現が長すぎます",
               ErrorOf("(string-match-reg \"" + pattern + "\" \"x\")"));
     EXPECT_EQ("0 ", Run("(string-match-reg \"" + pattern.substr(1) + "\" \"" + pattern + "\")"));
+    EXPECT_EQ("line  1：( string-match-reg ) 繰り返しの回数が大きすぎます：x{2,99999999999999999999}",
+              ErrorOf("(string-match-reg \"x{2,99999999999999999999}\" \"x\")"));
 }
 
 TEST_F(AutomationFixture, CopyrightStartsWithThePlayerTitle) {

@@ -1,0 +1,15 @@
+// string-match-reg's pattern syntax: POSIX extended regular expressions with AWK's escape
+// sequences (\n, \t, \ddd octal, ...), without back-references.
+#pragma once
+
+#include <string>
+
+#include "RegexProgram.h"
+
+namespace automation {
+
+// Compiles a Shift-JIS pattern; throws RegexError naming the fault when it does not parse or
+// exceeds the compiled program's limits.
+RegexProgram CompileRegex(const std::string& pattern);
+
+}  // namespace automation

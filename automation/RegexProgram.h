@@ -1,0 +1,52 @@
+// A compiled regular expression: instructions over character codes (a double-byte character is
+// one code, lead * 256 + trail), run by the search in RegexMatch.cpp.
+#pragma once
+
+#include <bitset>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace automation {
+
+// A pattern that does not parse, or that would compile to more than the limits below allow.
+class RegexError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The largest count in a{m,n}: counted repetition copies its operand that many times.
+constexpr int kMaxRepeatCount = 1000;
+// The most instructions a pattern compiles to: the search's time per character and its memory
+// grow with it.
+constexpr int kMaxProgramSize = 20000;
+// The deepest nesting of parentheses: the compiler recurses once per level.
+constexpr int kMaxGroupDepth = 500;
+
+// A bracket expression: the single-byte characters it holds as a bit set, double-byte ones as
+// ranges of codes.
+struct CharClass {
+    std::bitset<128> ascii;
+    std::vector<std::pair<int, int>> ranges;
+    bool negated = false;
+
+    void AddRange(int low, int high);
+    bool Matches(int code) const;
+};
+
+enum class RegexOp { Char, Class, Any, Split, Jump, TextStart, TextEnd, Match };
+
+// Split and Jump targets are relative to the instruction itself, so a compiled piece can be
+// copied whole (counted repetition) without renumbering.
+struct RegexInst {
+    RegexOp op;
+    int arg = 0;  // Char: the code; Class: index into classes; Split, Jump: first target
+    int alt = 0;  // Split: second target (tried after the first)
+};
+
+struct RegexProgram {
+    std::vector<RegexInst> code;  // ends with Match
+    std::vector<CharClass> classes;
+};
+
+}  // namespace automation

@@ -1,0 +1,20 @@
+// string-match-reg's compiler and search: the input's first line is the pattern, the rest the
+// text searched.
+#include <string>
+
+#include "RegexCompiler.h"
+#include "RegexMatch.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    const std::size_t newline = input.find('\n');
+    const std::string pattern = input.substr(0, newline);
+    const std::string text = newline == std::string::npos ? "" : input.substr(newline + 1);
+    try {
+        const automation::RegexProgram program = automation::CompileRegex(pattern);
+        automation::FindRegexMatch(program, text);
+        automation::FindRegexMatch(program, pattern);
+    } catch (const automation::RegexError&) {
+    }
+    return 0;
+}

@@ -1,0 +1,2 @@
+(setq i 0)
+(while t (setq i (+ i 1)))

@@ -1,0 +1,5 @@
+(strings-clear)
+(strings-add "one")
+(strings-add "two")
+(strings-count)
+(strings-token "a,b,c" ",")

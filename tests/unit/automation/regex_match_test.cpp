@@ -1,0 +1,172 @@
+// The regular-expression engine side by side with the standard library's AWK grammar, which
+// string-match-reg used before: same matches, same faults, same reasons.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "RegexCompiler.h"
+#include "RegexMatch.h"
+#include "jString.h"
+
+namespace automation_test {
+namespace {
+
+using automation::FindRegexMatch;
+using automation::RegexError;
+
+// The standard library's answer: a byte offset, nullopt, or its reason for refusing the pattern.
+struct LibraryAnswer {
+    std::optional<std::size_t> offset;
+    std::string error;
+};
+
+std::wstring Decode(const std::string& text, std::vector<std::size_t>* offsets = nullptr) {
+    std::wstring chars;
+    const char* start = text.c_str();
+    for (const char* pos = start; *pos != '\0'; jstr::JNextChar(pos)) {
+        chars += static_cast<wchar_t>(jstr::JCharCodeAt(pos));
+        if (offsets) offsets->push_back(static_cast<std::size_t>(pos - start));
+    }
+    return chars;
+}
+
+LibraryAnswer AskLibrary(const std::string& pattern, const std::string& text) {
+    try {
+        const std::wregex expression(Decode(pattern), std::regex_constants::awk |
+                                                          std::regex_constants::__polynomial);
+        std::vector<std::size_t> offsets;
+        const std::wstring subject = Decode(text, &offsets);
+        std::wsmatch match;
+        if (!std::regex_search(subject, match, expression)) return {};
+        offsets.push_back(text.size());
+        return {offsets[static_cast<std::size_t>(match.position(0))], ""};
+    } catch (const std::regex_error& error) {
+        return {std::nullopt, error.what()};
+    }
+}
+
+LibraryAnswer AskEngine(const std::string& pattern, const std::string& text) {
+    try {
+        return {FindRegexMatch(pattern, text), ""};
+    } catch (const RegexError& error) {
+        return {std::nullopt, error.what()};
+    }
+}
+
+struct SideBySideCase {
+    std::string pattern;
+    std::vector<std::string> texts;
+};
+
+class RegexSideBySideTest : public ::testing::TestWithParam<SideBySideCase> {};
+
+TEST_P(RegexSideBySideTest, AgreesWithTheStandardLibrary) {
+    for (const std::string& text : GetParam().texts) {
+        const LibraryAnswer expected = AskLibrary(GetParam().pattern, text);
+        const LibraryAnswer actual = AskEngine(GetParam().pattern, text);
+        EXPECT_EQ(expected.offset, actual.offset) << GetParam().pattern << " on " << text;
+        EXPECT_EQ(expected.error, actual.error) << GetParam().pattern;
+    }
+}
+
+const std::vector<std::string> kWords = {"", "a", "abc", "xxabcabc", "aab", "ba", "a\nb", "b-]"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Matches, RegexSideBySideTest,
+    ::testing::Values(
+        // literals, anchors, any character
+        SideBySideCase{"", kWords}, SideBySideCase{"abc", kWords}, SideBySideCase{"^a", kWords},
+        SideBySideCase{"c$", kWords}, SideBySideCase{"^$", kWords}, SideBySideCase{"a^b", kWords},
+        SideBySideCase{"b$c", kWords}, SideBySideCase{"a.c", kWords}, SideBySideCase{".", kWords},
+        SideBySideCase{"a\\.", {"a.", "ab"}},
+        // alternation and groups; the earliest start wins whichever branch matches first
+        SideBySideCase{"b|abc", kWords}, SideBySideCase{"abcd|c", {"abcd", "abc"}},
+        SideBySideCase{"(a|b)*c", kWords}, SideBySideCase{"(|a)b", kWords},
+        SideBySideCase{"a|", kWords}, SideBySideCase{"()", kWords}, SideBySideCase{"(^a|b)", kWords},
+        SideBySideCase{"((a)(b(c)))", kWords},
+        // repetition, stacked repetition, empty loops
+        SideBySideCase{"a*", kWords}, SideBySideCase{"a+b", kWords}, SideBySideCase{"ba?b", kWords},
+        SideBySideCase{"a**", kWords}, SideBySideCase{"a+*b", kWords}, SideBySideCase{"()*x", kWords},
+        SideBySideCase{"(a*)*b", kWords}, SideBySideCase{"(a*)+$", kWords},
+        SideBySideCase{"a{2}", kWords}, SideBySideCase{"a{0}b", kWords},
+        SideBySideCase{"a{1,}b", kWords}, SideBySideCase{"(ab|c){1,2}$", kWords},
+        SideBySideCase{"a{2}{1}b", kWords}, SideBySideCase{"a{01,02}", kWords},
+        SideBySideCase{"a?{2}b", kWords}, SideBySideCase{"}", {"a}"}}, SideBySideCase{"]", {"a]"}},
+        // bracket expressions
+        SideBySideCase{"[bc]", kWords}, SideBySideCase{"[^a]", kWords},
+        SideBySideCase{"[]a]", kWords}, SideBySideCase{"[^]a]", kWords},
+        SideBySideCase{"[a-]", kWords}, SideBySideCase{"[-a]", kWords},
+        SideBySideCase{"[--z]", kWords}, SideBySideCase{"[%--]", kWords},
+        SideBySideCase{"[a-c-]", kWords}, SideBySideCase{"[]-a]", kWords},
+        SideBySideCase{"[[:alpha:]]+", {"1-x", "--"}}, SideBySideCase{"[[:DIGIT:]]", {"a1"}},
+        SideBySideCase{"[[:w:][:space:]]", {"-_", "- "}}, SideBySideCase{"[[:punct:]]", {"a-"}},
+        SideBySideCase{"[[:xdigit:]]", {"xF"}}, SideBySideCase{"[[:cntrl:]]", {"a\tb"}},
+        SideBySideCase{"[[=a=]]", {"xA", "xa"}}, SideBySideCase{"[[.hyphen.]]", {"a-"}},
+        SideBySideCase{"[[.a.]-c]", {"xb"}}, SideBySideCase{"[[]", {"a["}},
+        SideBySideCase{"[:a:]", {"x:"}}, SideBySideCase{"[.]", {"x."}},
+        // escapes: literal specials, AWK letters, octal codes (up to three digits)
+        SideBySideCase{"\\(\\)\\*\\+\\?\\{\\|\\^\\$\\[\\\\", {"x()*+?{|^$[\\"}},
+        SideBySideCase{"\\t\\n\\\"\\/", {"\t\n\"/"}}, SideBySideCase{"\\101\\1234", {"AS4"}},
+        SideBySideCase{"[\\t-\\r]", {"a\nb"}}, SideBySideCase{"[\\101]", {"xA"}},
+        // double-byte characters are matched whole
+        SideBySideCase{"い", {"あいう", "い"}}, SideBySideCase{"[あ-う]+", {"xxいう"}},
+        SideBySideCase{".う", {"あいう"}}, SideBySideCase{"[^あ]", {"あい", "あ"}},
+        SideBySideCase{"\\\\", {"ソ", "ソa\\b"}}, SideBySideCase{"[[:alpha:]]", {"あa"}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, RegexSideBySideTest,
+    ::testing::Values(
+        SideBySideCase{"(a", {"a"}}, SideBySideCase{"a)", {"a"}}, SideBySideCase{"*a", {"a"}},
+        SideBySideCase{"a|+b", {"a"}}, SideBySideCase{"^*", {"a"}}, SideBySideCase{"{", {"a"}},
+        SideBySideCase{"a{", {"a"}}, SideBySideCase{"a{2", {"a"}}, SideBySideCase{"a{x}", {"a"}},
+        SideBySideCase{"a{2,1}", {"a"}}, SideBySideCase{"a{,3}", {"a"}},
+        SideBySideCase{"a{1,2,3}", {"a"}}, SideBySideCase{"a{2 }", {"a"}},
+        SideBySideCase{"a{2,1}\\", {"a"}}, SideBySideCase{"\\", {"a"}}, SideBySideCase{"\\d", {"a"}},
+        SideBySideCase{"\\]", {"a"}}, SideBySideCase{"\\8", {"a"}}, SideBySideCase{"\\あ", {"a"}},
+        SideBySideCase{"[a", {"a"}}, SideBySideCase{"[]", {"a"}}, SideBySideCase{"[^]", {"a"}},
+        SideBySideCase{"[a\\", {"a"}}, SideBySideCase{"[\\]]", {"a"}}, SideBySideCase{"[z-a]", {"a"}},
+        SideBySideCase{"[z-a\\", {"a"}}, SideBySideCase{"[a-c-e]", {"a"}},
+        SideBySideCase{"[a-", {"a"}}, SideBySideCase{"[a-c-", {"a"}},
+        SideBySideCase{"[[:alpha:]-z]", {"a"}}, SideBySideCase{"[a-[:alpha:]]", {"a"}},
+        SideBySideCase{"[a-[.c.]]", {"a"}}, SideBySideCase{"[[", {"a"}},
+        SideBySideCase{"[[:foo:]]", {"a"}}, SideBySideCase{"[[:alpha]", {"a"}},
+        SideBySideCase{"[[::p:]]", {"a"}}, SideBySideCase{"[[.ab.]]", {"a"}},
+        SideBySideCase{"[[.-.]]", {"a"}}, SideBySideCase{"[[.(..]]", {"a"}},
+        SideBySideCase{"[[=ab=]]", {"a"}}, SideBySideCase{"[[=1=]]", {"a"}},
+        SideBySideCase{"[[:foo:][", {"a"}}, SideBySideCase{"[[:alpha:]", {"a"}}));
+
+// Faults of patterns the standard library accepts without bound.
+TEST(RegexLimitsTest, CountsNestingAndSizeAreBounded) {
+    const std::string tooDeep = std::string(automation::kMaxGroupDepth + 1, '(') + "a" +
+                                std::string(automation::kMaxGroupDepth + 1, ')');
+    const std::string deepest = tooDeep.substr(1, tooDeep.size() - 2);
+    const struct {
+        std::string pattern;
+        std::string error;
+    } cases[] = {
+        {"x{1001}", "繰り返しの回数が大きすぎます"},
+        {"x{2,1001}", "繰り返しの回数が大きすぎます"},
+        {"x{2,99999999999999999999}", "繰り返しの回数が大きすぎます"},
+        {"x{99999999999999999999,}", "繰り返しの回数が大きすぎます"},
+        {"x{1000}", ""},
+        {"(x{1000}){1000}", "正規表現が長すぎます"},
+        {"((x{100}){100}){100}", "正規表現が長すぎます"},
+        {tooDeep, "括弧の入れ子が深すぎます"},
+        {deepest, ""},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(test.error, AskEngine(test.pattern, "x").error) << test.pattern;
+    }
+    EXPECT_EQ(0u, FindRegexMatch(deepest, "a"));
+}
+
+TEST(RegexSearchTest, LongTextsAreSearchedInOnePass) {
+    const std::string text(100000, 'a');
+    EXPECT_EQ(std::nullopt, FindRegexMatch("(a|b)*c", text));
+    EXPECT_EQ(text.size() - 2, FindRegexMatch("ac", text.substr(1) + "c"));
+    EXPECT_EQ(text.size() - 3, FindRegexMatch("a{3}$", text));
+    EXPECT_EQ(0u, FindRegexMatch("a{1000}", text));
+}
+
+}  // namespace
+}  // namespace automation_test
