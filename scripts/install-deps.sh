@@ -7,6 +7,7 @@ packages=(
   clang-14 libclang-rt-14-dev  # the fuzz targets: libFuzzer's runtime comes with the latter
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
   wine wine64 xvfb xauth x11-xkb-utils x11-apps xdotool imagemagick locales fonts-ipafont-gothic
+  zip unzip
 )
 
 missing=()
