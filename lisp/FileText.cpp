@@ -39,34 +39,59 @@ bool FileExists(const std::string& name) {
     return std::ferror(file.get()) == 0;
 }
 
-bool ReadTextLines(const std::string& name, std::vector<std::string>& lines) {
+namespace {
+
+// The file's bytes; false when it cannot be read.
+bool ReadBytes(const std::string& name, std::string& bytes) {
     const File file(std::fopen(name.c_str(), "rb"));
     if (!file) return false;
-    std::string bytes;
     char buffer[65536];
     std::size_t got = 0;
     while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, got);
-    if (std::ferror(file.get())) return false;
-    lines = SplitTextLines(bytes);
-    return true;
+    return std::ferror(file.get()) == 0;
 }
 
-std::vector<std::string> SplitTextLines(std::string_view bytes) {
+// Lines ending at any of the given bytes; an LF right after a CR belongs to the line end.
+std::vector<std::string> SplitLines(std::string_view bytes, const char* lineEnds) {
     std::vector<std::string> lines;
     const std::size_t stop = bytes.find('\x1a');
     if (stop != std::string_view::npos) bytes = bytes.substr(0, stop);
     std::size_t start = 0;
     while (start < bytes.size()) {
-        const std::size_t cr = bytes.find('\r', start);
-        if (cr == std::string_view::npos) {
+        const std::size_t end = bytes.find_first_of(lineEnds, start);
+        if (end == std::string_view::npos) {
             lines.emplace_back(bytes.substr(start));
             break;
         }
-        lines.emplace_back(bytes.substr(start, cr - start));
-        start = cr + 1;
-        if (start < bytes.size() && bytes[start] == '\n') ++start;
+        lines.emplace_back(bytes.substr(start, end - start));
+        start = end + 1;
+        if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
     }
     return lines;
+}
+
+}  // namespace
+
+bool ReadTextLines(const std::string& name, std::vector<std::string>& lines) {
+    std::string bytes;
+    if (!ReadBytes(name, bytes)) return false;
+    lines = SplitTextLines(bytes);
+    return true;
+}
+
+std::vector<std::string> SplitTextLines(std::string_view bytes) {
+    return SplitLines(bytes, "\r");
+}
+
+bool ReadSourceLines(const std::string& name, std::vector<std::string>& lines) {
+    std::string bytes;
+    if (!ReadBytes(name, bytes)) return false;
+    lines = SplitSourceLines(bytes);
+    return true;
+}
+
+std::vector<std::string> SplitSourceLines(std::string_view bytes) {
+    return SplitLines(bytes, "\r\n");
 }
 
 }  // namespace lisp

@@ -23,4 +23,9 @@ bool ReadTextLines(const std::string& name, std::vector<std::string>& lines);
 // Splits bytes already in memory by the same rules.
 std::vector<std::string> SplitTextLines(std::string_view bytes);
 
+// Reads a script by the same rules, except that a lone LF ends a line too: a script reads the
+// same whether it was saved with CR LF or LF line ends.
+bool ReadSourceLines(const std::string& name, std::vector<std::string>& lines);
+std::vector<std::string> SplitSourceLines(std::string_view bytes);
+
 }  // namespace lisp
