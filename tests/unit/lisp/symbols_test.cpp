@@ -167,6 +167,48 @@ TEST_F(Symbols, PoppingLocalsUndoesThemOneByOne) {
     }
 }
 
+// Names read while locals are bound are globals entered above them; leaving the binding removes
+// exactly its own locals, and a slot it leaves below the top is taken by the next new symbol.
+TEST_F(Symbols, LeavingABindingRemovesItsOwnLocalsOnly) {
+    lisp.RaiseBindingLevel();
+    const int a = lisp.CreateLocal("a");
+    lisp.LoadString("(setq fresh 1)");
+    const int fresh = lisp.LookupSymbol("fresh");
+    EXPECT_EQ(fresh, a + 1);
+    EXPECT_EQ(lisp.SymbolAt(fresh).level, 0);
+    const int b = lisp.CreateLocal("b");
+    EXPECT_EQ(b, fresh + 1);
+    lisp.PopLocals(2);
+    lisp.LowerBindingLevel();
+    EXPECT_EQ(lisp.LookupSymbol("a"), 0);
+    EXPECT_EQ(lisp.LookupSymbol("b"), 0);
+    EXPECT_EQ(lisp.LookupSymbol("fresh"), fresh);
+    EXPECT_EQ(lisp.SymbolCount(), fresh);
+    EXPECT_EQ(lisp.InternSymbol("next", lisp::saPlain), a);
+    EXPECT_EQ(lisp.LookupSymbol("next"), a);
+    EXPECT_EQ(lisp.InternSymbol("after", lisp::saPlain), fresh + 1);
+}
+
+// The table's limit is reached only when no slot is left, empty ones included.
+TEST_F(Symbols, EmptySlotsAreUsedBeforeTheTableIsFull) {
+    lisp.RaiseBindingLevel();
+    const int local = lisp.CreateLocal("a");
+    lisp.LoadString("(setq fresh 1)");
+    lisp.PopLocals(1);
+    lisp.LowerBindingLevel();
+    EXPECT_EQ(lisp.InternSymbol("first", lisp::saPlain), local);
+    for (int i = lisp.SymbolCount(); i < lisp::kSymbolCount; ++i) {
+        lisp.InternSymbol("s" + std::to_string(i), lisp::saPlain);
+    }
+    try {
+        lisp.InternSymbol("one-more", lisp::saPlain);
+        FAIL() << "no error";
+    } catch (const lisp::LispError& error) {
+        EXPECT_EQ(error.Report(), "Symbol 最大数を超過しました");
+    }
+    EXPECT_EQ(lisp.SymbolCount(), lisp::kSymbolCount);
+}
+
 TEST_F(Symbols, ALocalWrittenInCapitalsIsNotFound) {
     lisp.RaiseBindingLevel();
     lisp.CreateLocal("Abc");
