@@ -209,17 +209,15 @@ class ParameterNames {
 }  // namespace
 
 // Binds each parameter, at the call's new level, to its argument's value (made before, in the
-// caller's scope, and waiting from `first` on), and evaluates the definition's body.
-Cell Interpreter::RunUserFunction(int symbolIndex, int holder, int parameterCount,
-                                  std::size_t first) {
+// caller's scope), and evaluates the definition's body.
+Cell Interpreter::RunUserFunction(int symbolIndex, int holder, int parameterCount, Cell* values) {
     const FunctionShape& shape = ShapeOf(symbolIndex, holder);
     RaiseBindingLevel();
     ParameterNames names(*this, shape.params);
     for (int i = 0; i < parameterCount; ++i) {
         const int local = CreateLocal(names.Current());
         if (i + 1 < parameterCount) names.Step();  // the list is read as NextArg reads it
-        MoveValueParts(symbols_[static_cast<std::size_t>(local)],
-                       argumentValues_[first + static_cast<std::size_t>(i)]);
+        MoveValueParts(symbols_[static_cast<std::size_t>(local)], values[i]);
     }
     Cell result = EvalBody(shape.body, 1, shape.bodyLength, true);
     PopLocals(parameterCount);

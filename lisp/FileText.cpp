@@ -1,5 +1,6 @@
 #include "FileText.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -51,21 +52,27 @@ bool ReadBytes(const std::string& name, std::string& bytes) {
     return std::ferror(file.get()) == 0;
 }
 
-// Lines ending at any of the given bytes; an LF right after a CR belongs to the line end.
-std::vector<std::string> SplitLines(std::string_view bytes, const char* lineEnds) {
+// Lines ending at CR, and at a lone LF too when loneLfEnds; an LF right after a CR belongs to the
+// line end. (Each end byte is searched for on its own: a search for one byte is the fast one.)
+std::vector<std::string> SplitLines(std::string_view bytes, bool loneLfEnds) {
     std::vector<std::string> lines;
     const std::size_t stop = bytes.find('\x1a');
     if (stop != std::string_view::npos) bytes = bytes.substr(0, stop);
+    const std::size_t none = std::string_view::npos;
     std::size_t start = 0;
+    std::size_t cr = bytes.find('\r');
+    std::size_t lf = loneLfEnds ? bytes.find('\n') : none;
     while (start < bytes.size()) {
-        const std::size_t end = bytes.find_first_of(lineEnds, start);
-        if (end == std::string_view::npos) {
+        if (cr != none && cr < start) cr = bytes.find('\r', start);
+        if (lf != none && lf < start) lf = bytes.find('\n', start);
+        const std::size_t end = std::min(cr, lf);
+        if (end == none) {
             lines.emplace_back(bytes.substr(start));
             break;
         }
         lines.emplace_back(bytes.substr(start, end - start));
         start = end + 1;
-        if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
+        if (end == cr && start < bytes.size() && bytes[start] == '\n') ++start;
     }
     return lines;
 }
@@ -80,7 +87,7 @@ bool ReadTextLines(const std::string& name, std::vector<std::string>& lines) {
 }
 
 std::vector<std::string> SplitTextLines(std::string_view bytes) {
-    return SplitLines(bytes, "\r");
+    return SplitLines(bytes, false);
 }
 
 bool ReadSourceLines(const std::string& name, std::vector<std::string>& lines) {
@@ -91,7 +98,7 @@ bool ReadSourceLines(const std::string& name, std::vector<std::string>& lines) {
 }
 
 std::vector<std::string> SplitSourceLines(std::string_view bytes) {
-    return SplitLines(bytes, "\r\n");
+    return SplitLines(bytes, true);
 }
 
 }  // namespace lisp

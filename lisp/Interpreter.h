@@ -311,6 +311,10 @@ class Interpreter {
     template <typename NextValue>
     Cell CallWithArguments(int symbolIndex, int parameterCount, NextValue nextValue) {
         const int holder = symbols_[static_cast<std::size_t>(symbolIndex)].carInt;
+        if (parameterCount == 1) {  // the commonest call: its value waits here
+            Cell value = nextValue();
+            return RunUserFunction(symbolIndex, holder, 1, &value);
+        }
         struct Restore {  // the values are the call's own until it ends, however it ends
             std::size_t& top;
             std::size_t saved;
@@ -324,9 +328,10 @@ class Interpreter {
             argumentValues_[at] = std::move(value);
             argumentTop_ = at + 1;
         }
-        return RunUserFunction(symbolIndex, holder, parameterCount, first);
+        return RunUserFunction(symbolIndex, holder, parameterCount, argumentValues_.data() + first);
     }
-    Cell RunUserFunction(int symbolIndex, int holder, int parameterCount, std::size_t first);
+    // values: the arguments' values, handed over to the parameters before the body runs.
+    Cell RunUserFunction(int symbolIndex, int holder, int parameterCount, Cell* values);
     Cell EvalOnlyForm(const Cell& element, bool unwrap);
     Cell EvalForms(const Cell& list, int from, int count, bool unwrap);
     Cell WalkForms(Cell& cursor, int from, int count, bool unwrap);
