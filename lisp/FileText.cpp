@@ -79,13 +79,6 @@ std::vector<std::string> SplitLines(std::string_view bytes, bool loneLfEnds) {
 
 }  // namespace
 
-bool ReadTextLines(const std::string& name, std::vector<std::string>& lines) {
-    std::string bytes;
-    if (!ReadBytes(name, bytes)) return false;
-    lines = SplitTextLines(bytes);
-    return true;
-}
-
 std::vector<std::string> SplitTextLines(std::string_view bytes) {
     return SplitLines(bytes, false);
 }

@@ -19,7 +19,8 @@ TEST_F(Symbols, TheLastCellCanBeTakenAndNoMore) {
     EXPECT_EQ(lisp.CellsUsed(), lisp::kCellCount);
 }
 
-TEST_F(Symbols, AFullTableStaysFull) {
+// Enters new names up to the table's top; one more is refused and the table stays full.
+void FillTheTable(lisp::Interpreter& lisp) {
     for (int i = lisp.SymbolCount(); i < lisp::kSymbolCount; ++i) {
         lisp.InternSymbol("s" + std::to_string(i), lisp::saPlain);
     }
@@ -30,6 +31,10 @@ TEST_F(Symbols, AFullTableStaysFull) {
         EXPECT_EQ(error.Report(), "Symbol 最大数を超過しました");
     }
     EXPECT_EQ(lisp.SymbolCount(), lisp::kSymbolCount);
+}
+
+TEST_F(Symbols, AFullTableStaysFull) {
+    FillTheTable(lisp);
 }
 
 TEST(SymbolHash, GivesTheDocumentedBuckets) {
@@ -197,16 +202,7 @@ TEST_F(Symbols, EmptySlotsAreUsedBeforeTheTableIsFull) {
     lisp.PopLocals(1);
     lisp.LowerBindingLevel();
     EXPECT_EQ(lisp.InternSymbol("first", lisp::saPlain), local);
-    for (int i = lisp.SymbolCount(); i < lisp::kSymbolCount; ++i) {
-        lisp.InternSymbol("s" + std::to_string(i), lisp::saPlain);
-    }
-    try {
-        lisp.InternSymbol("one-more", lisp::saPlain);
-        FAIL() << "no error";
-    } catch (const lisp::LispError& error) {
-        EXPECT_EQ(error.Report(), "Symbol 最大数を超過しました");
-    }
-    EXPECT_EQ(lisp.SymbolCount(), lisp::kSymbolCount);
+    FillTheTable(lisp);
 }
 
 TEST_F(Symbols, ALocalWrittenInCapitalsIsNotFound) {
