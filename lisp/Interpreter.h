@@ -411,6 +411,7 @@ class Interpreter {
     // form plans (FormPlans.cpp)
     // The first node of the form's plan; -1 when it has none (or none yet).
     std::int32_t PlanOf(const Cell& form) {
+        if constexpr (!kFormPlans) return -1;
         if (form.carInt < 1 || form.carInt > kCellCount) return -1;
         PlanSlot& slot = plans_[static_cast<std::size_t>(form.carInt)];
         if (slot.epoch != planEpoch_) return PlanOnSecondSight(form, slot);
@@ -520,7 +521,7 @@ class Interpreter {
     Cell unset_;
     std::array<Symbol, kSymbolCount + 1> symbols_{};
     std::array<FunctionShape, kSymbolCount + 1> shapes_{};
-    int symbolCount_ = 0;  // the highest slot in use
+    int symbolCount_ = 0;           // the highest slot in use
     std::vector<int> vacantSlots_;  // empty slots below it, left by removed locals
     int bindingLevel_ = 0;
     std::uint64_t lookupEpoch_ = 1;  // see LookupsChanged

@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
-# Every test: native unit and script tests under the sanitizers, then the end-to-end tests
-# of the Windows programs under Wine on a virtual display. Exit status 0 only when all pass.
+# Every test: native unit and script tests under the sanitizers, those that evaluate Lisp once
+# more without form plans, then the end-to-end tests of the Windows programs under Wine on a
+# virtual display. Exit status 0 only when all pass.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/build.sh" asan
+bash "$root/scripts/build.sh" plain
 bash "$root/scripts/build.sh" windows
 
 status=0
 echo "== native unit and script tests (ASan + UBSan) =="
 (cd "$root/build/asan" && ctest --output-on-failure) || status=1
+echo "== the same, evaluating every form as written (no form plans) =="
+(cd "$root/build/plain" &&
+  ctest --output-on-failure -R '^(lisp_test|builtins_.*|automation_test|script\..*)$') || status=1
 echo "== end-to-end tests under Wine =="
 (cd "$root/build/windows" && bash "$root/tests/e2e/with-rig.sh" ctest --output-on-failure) || status=1
 exit $status

@@ -54,8 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"(defun g (n) (h)) (defun h () n) (defun f (n) (+ (g 2) n)) (f 10)", "12 "},
         Case{"(defun f (x) (g x)) (defun g (y) (if (< y 1) x (f (- y 1)))) (f 3)", "0 "},
         Case{"(setq a 5) (defun h () a) (defun k (x) (h)) (defun f (a b) b) (f 1 (k 0))", "5 "},
-        Case{"(setq a 5) (defun h () a) (defun k (x) (h)) (defun f (a) a) (f 7) (f (k 0))",
-             "5 "},
+        Case{"(setq a 5) (defun h () a) (defun k (x) (h)) (defun f (a) a) (f 7) (f (k 0))", "5 "},
         Case{"(defun f (x x) x) (f 1 2)", "1 "}, Case{"(defun f (A) a) (f 1)", "nil "},
         Case{"(defun f (a) (let ((a 2)) a)) (list (f 1) (f 3))", "(2 2 )  "},
         Case{"(defun f (a b) (let ((a 5) (b a)) (list a b))) (f 1 2)", "(5 5 )  "},
@@ -146,8 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Loading, NestedCalls,
     ::testing::Values(
-        CallCase{"(defun run (s) (load-string s))", "(let () (run \"(setq a (+ 1 2))\") a)",
-                 "3 "},
+        CallCase{"(defun run (s) (load-string s))", "(let () (run \"(setq a (+ 1 2))\") a)", "3 "},
         CallCase{"", "(let () (let ((x 1)) (load-string \"(setq a (+ x 5))\") x) a)", "6 "},
         CallCase{"", "(let () (dotimes (i 2) (load-string \"(setq a i)\")) a)", "1 "},
         CallCase{"(defun run (s) (load-string s) (g 7))", "(run \"(defun g (x) (list x x))\")",
@@ -155,8 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         CallCase{"(defun f (y) (let ((z 2)) (load-string \"(setq w (list y z))\") (list y z)))",
                  "(list (f 1) w)", "((1 2 )  (1 2 )  )  "},
         CallCase{"(defun f (y) (let ((z 2)) (load-string \"(setq q9 (list z y))\") y))",
-                 "(let () (f 1) (load-string \"(setq v (list q9 (f 3)))\") v)",
-                 "((2 1 )  3 )  "}));
+                 "(let () (f 1) (load-string \"(setq v (list q9 (f 3)))\") v)", "((2 1 )  3 )  "}));
 
 class EvalErrors : public LispFixture, public ::testing::WithParamInterface<Case> {};
 
