@@ -78,6 +78,7 @@ struct Symbol {
     std::int32_t nameIndex = 0;  // the name table's index of `name`
     std::int32_t older = 0;      // the next older symbol in the index with the same name
     std::int32_t maxBelow = -1;  // highest level among those older symbols when entered
+    bool vacant = false;         // a removed local's slot below the table's top, free again
 };
 
 // --- small value builders for handlers ---

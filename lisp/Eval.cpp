@@ -173,7 +173,7 @@ Cell Interpreter::CallUserFunction(int symbolIndex, Cell& args) {
     if (ListLength(args) != parameterCount) {
         Fail(args.location, function.name.view(), "引数の個数が不正です", {});
     }
-    return RunUserFunction(symbolIndex, parameterCount, &args, nullptr);
+    return CallWithArguments(symbolIndex, parameterCount, [&] { return EvalNextArg(args); });
 }
 
 namespace {
@@ -208,20 +208,16 @@ class ParameterNames {
 
 }  // namespace
 
-// Binds each parameter to its argument's value, made at the level of the call (from the
-// argument list as written, or from the call's plan), and evaluates the body.
-Cell Interpreter::RunUserFunction(int symbolIndex, int parameterCount, Cell* args,
-                                  std::size_t* planAt) {
-    const FunctionShape& shape = ShapeOf(symbolIndex);
+// Binds each parameter, at the call's new level, to its argument's value (made before, in the
+// caller's scope), and evaluates the definition's body.
+Cell Interpreter::RunUserFunction(int symbolIndex, int holder, int parameterCount, Cell* values) {
+    const FunctionShape& shape = ShapeOf(symbolIndex, holder);
     RaiseBindingLevel();
     ParameterNames names(*this, shape.params);
     for (int i = 0; i < parameterCount; ++i) {
         const int local = CreateLocal(names.Current());
         if (i + 1 < parameterCount) names.Step();  // the list is read as NextArg reads it
-        LowerBindingLevel();
-        Cell value = planAt != nullptr ? PlanValue(*planAt) : EvalNextArg(*args);
-        RaiseBindingLevel();
-        MoveValueParts(symbols_[static_cast<std::size_t>(local)], value);
+        MoveValueParts(symbols_[static_cast<std::size_t>(local)], values[i]);
     }
     Cell result = EvalBody(shape.body, 1, shape.bodyLength, true);
     PopLocals(parameterCount);

@@ -1,5 +1,6 @@
 #include "FileText.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -39,34 +40,58 @@ bool FileExists(const std::string& name) {
     return std::ferror(file.get()) == 0;
 }
 
-bool ReadTextLines(const std::string& name, std::vector<std::string>& lines) {
+namespace {
+
+// The file's bytes; false when it cannot be read.
+bool ReadBytes(const std::string& name, std::string& bytes) {
     const File file(std::fopen(name.c_str(), "rb"));
     if (!file) return false;
-    std::string bytes;
     char buffer[65536];
     std::size_t got = 0;
     while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, got);
-    if (std::ferror(file.get())) return false;
-    lines = SplitTextLines(bytes);
-    return true;
+    return std::ferror(file.get()) == 0;
 }
 
-std::vector<std::string> SplitTextLines(std::string_view bytes) {
+// Lines ending at CR, and at a lone LF too when loneLfEnds; an LF right after a CR belongs to the
+// line end. (Each end byte is searched for on its own: a search for one byte is the fast one.)
+std::vector<std::string> SplitLines(std::string_view bytes, bool loneLfEnds) {
     std::vector<std::string> lines;
     const std::size_t stop = bytes.find('\x1a');
     if (stop != std::string_view::npos) bytes = bytes.substr(0, stop);
+    const std::size_t none = std::string_view::npos;
     std::size_t start = 0;
+    std::size_t cr = bytes.find('\r');
+    std::size_t lf = loneLfEnds ? bytes.find('\n') : none;
     while (start < bytes.size()) {
-        const std::size_t cr = bytes.find('\r', start);
-        if (cr == std::string_view::npos) {
+        if (cr != none && cr < start) cr = bytes.find('\r', start);
+        if (lf != none && lf < start) lf = bytes.find('\n', start);
+        const std::size_t end = std::min(cr, lf);
+        if (end == none) {
             lines.emplace_back(bytes.substr(start));
             break;
         }
-        lines.emplace_back(bytes.substr(start, cr - start));
-        start = cr + 1;
-        if (start < bytes.size() && bytes[start] == '\n') ++start;
+        lines.emplace_back(bytes.substr(start, end - start));
+        start = end + 1;
+        if (end == cr && start < bytes.size() && bytes[start] == '\n') ++start;
     }
     return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitTextLines(std::string_view bytes) {
+    return SplitLines(bytes, false);
+}
+
+bool ReadSourceLines(const std::string& name, std::vector<std::string>& lines) {
+    std::string bytes;
+    if (!ReadBytes(name, bytes)) return false;
+    lines = SplitSourceLines(bytes);
+    return true;
+}
+
+std::vector<std::string> SplitSourceLines(std::string_view bytes) {
+    return SplitLines(bytes, true);
 }
 
 }  // namespace lisp

@@ -12,7 +12,8 @@
 // head when its own turn comes, and is evaluated as written when the head finds something else.
 // Every element takes its evaluation step, with its depth bound and break-key check, in the
 // order written. A plan stays valid while the cells it was made from are unchanged (they are
-// only ever rewritten by a reset of the store).
+// only ever rewritten by a reset of the store). Built with -DTOLVEX_FORM_PLANS=OFF there are no
+// plans, and every form is evaluated as written.
 #pragma once
 
 #include <array>
@@ -21,7 +22,13 @@
 #include "Builtins.h"
 #include "Cell.h"
 
+#ifndef TOLVEX_FORM_PLANS
+#define TOLVEX_FORM_PLANS 1
+#endif
+
 namespace lisp {
+
+inline constexpr bool kFormPlans = TOLVEX_FORM_PLANS != 0;
 
 // The symbol a name found (FindByName, any attribute), remembered while no lookup could find
 // another: valid while the interpreter's lookup epoch is the one it was found in.

@@ -243,7 +243,8 @@ Cell Interpreter::RunPlan(std::size_t first, const Cell& form) {
             return PlanValue(at = elseAt);
         }
         case PlanNode::kCall:
-            return RunUserFunction(plan.symbol, plan.count, nullptr, &++at);
+            ++at;
+            return CallWithArguments(plan.symbol, plan.count, [&] { return PlanValue(at); });
         default: {
             const IntegerRule rule = plan.rule;
             return IntegerRuleValue(rule, RunPlanRule(at));

@@ -63,6 +63,7 @@ void Interpreter::ResetStore() {
     ForgetPlans();
     cellsUsed_ = 0;
     symbolCount_ = 0;
+    vacantSlots_.clear();
     bindingLevel_ = 0;
     LookupsChanged();
     evalDepth_ = 0;

@@ -227,7 +227,7 @@ class Interpreter {
     const Cell& UnsetCell() const { return unset_; }
 
     // --- symbols ---
-    void NewSymbolSlot();
+    int NewSymbolSlot();  // gives the new slot's index
     int LookupSymbol(std::string_view name);
     int InternSymbol(std::string_view name, int attribute);
     void HashInsert(int index);
@@ -305,8 +305,33 @@ class Interpreter {
         return result;
     }
     Cell ApplyForm(const Cell& cell);
-    // The arguments come from args, or from the call's plan when planAt is given.
-    Cell RunUserFunction(int symbolIndex, int parameterCount, Cell* args, std::size_t* planAt);
+    // A user function's call: every argument's value is made first, by nextValue() in the
+    // caller's scope, left to right; then the frame is made. The definition is the one the
+    // function had when the call began.
+    template <typename NextValue>
+    Cell CallWithArguments(int symbolIndex, int parameterCount, NextValue nextValue) {
+        const int holder = symbols_[static_cast<std::size_t>(symbolIndex)].carInt;
+        if (parameterCount == 1) {  // the commonest call: its value waits here
+            Cell value = nextValue();
+            return RunUserFunction(symbolIndex, holder, 1, &value);
+        }
+        struct Restore {  // the values are the call's own until it ends, however it ends
+            std::size_t& top;
+            std::size_t saved;
+            ~Restore() { top = saved; }
+        } const restore{argumentTop_, argumentTop_};
+        const std::size_t first = argumentTop_;
+        const std::size_t end = first + static_cast<std::size_t>(parameterCount);
+        if (argumentValues_.size() < end) argumentValues_.resize(end);
+        for (std::size_t at = first; at < end; ++at) {
+            Cell value = nextValue();  // may call functions, whose values go above ours
+            argumentValues_[at] = std::move(value);
+            argumentTop_ = at + 1;
+        }
+        return RunUserFunction(symbolIndex, holder, parameterCount, argumentValues_.data() + first);
+    }
+    // values: the arguments' values, handed over to the parameters before the body runs.
+    Cell RunUserFunction(int symbolIndex, int holder, int parameterCount, Cell* values);
     Cell EvalOnlyForm(const Cell& element, bool unwrap);
     Cell EvalForms(const Cell& list, int from, int count, bool unwrap);
     Cell WalkForms(Cell& cursor, int from, int count, bool unwrap);
@@ -324,10 +349,9 @@ class Interpreter {
         Cell body;
         int bodyLength = 0;
     };
-    // The shape of the function's definition, worked out once per definition.
-    const FunctionShape& ShapeOf(int symbolIndex) {
+    // The shape of the function's definition held at `holder`, worked out once per definition.
+    const FunctionShape& ShapeOf(int symbolIndex, int holder) {
         FunctionShape& shape = shapes_[static_cast<std::size_t>(symbolIndex)];
-        const int holder = symbols_[static_cast<std::size_t>(symbolIndex)].carInt;
         if (shape.holder != holder) LearnShape(holder, shape);
         return shape;
     }
@@ -361,7 +385,8 @@ class Interpreter {
         return 0;
     }
     int FindAmongOlder(int newest, bool variablesOnly) const;
-    int InternText(const Text& name, int attribute);
+    int InternText(const Text& name, int attribute, int level);
+    void Vacate(int index);
     void EnterIndex(int index, std::int32_t nameIndex);
     void LeaveIndex(int index);
     void LinkSameName(int index, std::int32_t nameIndex);
@@ -386,6 +411,7 @@ class Interpreter {
     // form plans (FormPlans.cpp)
     // The first node of the form's plan; -1 when it has none (or none yet).
     std::int32_t PlanOf(const Cell& form) {
+        if constexpr (!kFormPlans) return -1;
         if (form.carInt < 1 || form.carInt > kCellCount) return -1;
         PlanSlot& slot = plans_[static_cast<std::size_t>(form.carInt)];
         if (slot.epoch != planEpoch_) return PlanOnSecondSight(form, slot);
@@ -495,7 +521,8 @@ class Interpreter {
     Cell unset_;
     std::array<Symbol, kSymbolCount + 1> symbols_{};
     std::array<FunctionShape, kSymbolCount + 1> shapes_{};
-    int symbolCount_ = 0;
+    int symbolCount_ = 0;           // the highest slot in use
+    std::vector<int> vacantSlots_;  // empty slots below it, left by removed locals
     int bindingLevel_ = 0;
     std::uint64_t lookupEpoch_ = 1;  // see LookupsChanged
     std::array<HashNode, kHashNodes + 1> nodes_{};
@@ -521,6 +548,9 @@ class Interpreter {
 
     int evalDepth_ = 0;
     int nestingDepth_ = 0;
+    // The values of user-function calls' arguments, waiting for their frames (CallWithArguments).
+    std::vector<Cell> argumentValues_;
+    std::size_t argumentTop_ = 0;
 
     std::vector<PlanNode> planNodes_;
     std::array<PlanSlot, kCellCount + 1> plans_{};

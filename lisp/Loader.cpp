@@ -20,7 +20,7 @@ bool Interpreter::LoadFile(const std::string& name, std::string* printed) {
     }
     std::vector<std::string> lines;
     const std::string path = NativePath(file);
-    if (!FileExists(path) || !ReadTextLines(path, lines)) return false;
+    if (!FileExists(path) || !ReadSourceLines(path, lines)) return false;
     sourceLines_.clear();
     const int first = cellsUsed_ + 1;
     const int tokenStart = TokenCount();
@@ -81,7 +81,7 @@ bool Interpreter::ApplyDirective(const std::string& line) {
 
 void Interpreter::AppendFileLines(const std::string& path) {
     std::vector<std::string> lines;
-    if (!ReadTextLines(NativePath(path), lines)) {
+    if (!ReadSourceLines(NativePath(path), lines)) {
         throw LispError("ファイル " + path + " がありません");
     }
     for (const std::string& line : lines) sourceLines_.push_back(StripComment(line));

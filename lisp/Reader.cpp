@@ -194,7 +194,8 @@ bool Interpreter::ReadAtom(const Text& token, int cell, bool car) {
         type = ctInteger;
         value = StrToInt(text);
     } else {
-        const int index = InternText(token, saPlain);
+        // Text read while locals are bound is read as at the top level: its names are globals.
+        const int index = InternText(token, saPlain, 0);
         value = index < 0 ? -index : index;
         stored = token;
     }

@@ -46,9 +46,17 @@ Cell& Interpreter::MutableCell(int index) {
     return heap_[static_cast<std::size_t>(index)];
 }
 
-void Interpreter::NewSymbolSlot() {
+// A slot left empty by a local variable below the top is taken first: symbols never move, so
+// the table grows only when none is left.
+int Interpreter::NewSymbolSlot() {
+    if (!vacantSlots_.empty()) {
+        const int index = vacantSlots_.back();
+        vacantSlots_.pop_back();
+        symbols_[static_cast<std::size_t>(index)].vacant = false;
+        return index;
+    }
     if (symbolCount_ == kSymbolCount) throw LispError(kSymbolsFull);
-    ++symbolCount_;
+    return ++symbolCount_;
 }
 
 // Called before a heap cell is written: forgets every remembered list length.
@@ -84,29 +92,29 @@ void Interpreter::AssignUndeclared(const Cell& variable, const Cell& value,
 }
 
 int Interpreter::InternSymbol(std::string_view name, int attribute) {
-    return InternText(Text(name), attribute);
+    return InternText(Text(name), attribute, bindingLevel_);
 }
 
-// InternSymbol of a name the caller already holds as a text (the reader's tokens): a name
-// already in lower case is stored by sharing it.
-int Interpreter::InternText(const Text& name, int attribute) {
+// InternSymbol at the given level of a name the caller already holds as a text (the reader's
+// tokens, entered as globals): a name already in lower case is stored by sharing it.
+int Interpreter::InternText(const Text& name, int attribute, int level) {
     const std::int32_t folded = names_.FoldedIndexOf(name);
     // The bucket's chain holds the same symbols of this name as the name's own list; the
     // chain's first match is the oldest.
     int present = 0;
     for (int i = names_.Newest(folded); i != 0; i = symbols_[static_cast<std::size_t>(i)].older) {
-        if (symbols_[static_cast<std::size_t>(i)].level == bindingLevel_) present = i;
+        if (symbols_[static_cast<std::size_t>(i)].level == level) present = i;
     }
     if (present != 0) return -present;
-    NewSymbolSlot();
-    Symbol& symbol = symbols_[static_cast<std::size_t>(symbolCount_)];
-    symbol.level = bindingLevel_;
+    const int index = NewSymbolSlot();
+    Symbol& symbol = symbols_[static_cast<std::size_t>(index)];
+    symbol.level = level;
     symbol.name = names_.IndexOf(name) == folded ? name : Text(names_.Bytes(folded));
     symbol.nameIndex = folded;
     symbol.attribute = attribute;
     symbol.carType = ctNil;
-    EnterIndex(symbolCount_, folded);
-    return symbolCount_;
+    EnterIndex(index, folded);
+    return index;
 }
 
 void Interpreter::HashInsert(int index) {
@@ -211,16 +219,31 @@ void Interpreter::LeaveIndex(int index) {
     }
 }
 
+// The binding form's own locals are the newest symbols of its level: names read while it ran
+// are globals, and the forms nested in it have removed theirs.
 void Interpreter::PopLocals(int n) {
-    for (int i = 0; i < n && symbolCount_ > 0; ++i) {
-        LeaveIndex(symbolCount_);
-        --symbolCount_;
+    for (int index = symbolCount_; n > 0 && index > 0; --index) {
+        const Symbol& symbol = symbols_[static_cast<std::size_t>(index)];
+        if (symbol.vacant || symbol.level != bindingLevel_) continue;
+        LeaveIndex(index);
+        Vacate(index);
+        --n;
     }
 }
 
+// Frees a removed symbol's slot: the top one shrinks the table, one below stays empty (a global
+// read while it was bound sits above it) until NewSymbolSlot takes it again.
+void Interpreter::Vacate(int index) {
+    if (index == symbolCount_) {
+        --symbolCount_;
+        return;
+    }
+    symbols_[static_cast<std::size_t>(index)].vacant = true;
+    vacantSlots_.push_back(index);
+}
+
 int Interpreter::CreateLocal(const Text& name) {
-    NewSymbolSlot();
-    const int index = symbolCount_;
+    const int index = NewSymbolSlot();
     const std::int32_t nameIndex = names_.IndexOf(name);
     Symbol& symbol = symbols_[static_cast<std::size_t>(index)];
     symbol.level = bindingLevel_;

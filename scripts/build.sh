@@ -5,17 +5,22 @@
 #             trains it on bench/train*.lisp. Linked statically: a script's whole run is a
 #             few milliseconds, and loading and relocating shared libraries took a fifth of it
 #   asan    - Linux build with AddressSanitizer + UBSan, warnings as errors: the unit tests
+#   plain   - the asan tree without form plans, and only the parts that evaluate Lisp: its
+#             suites check that planned and plain evaluation agree
 #   windows - mingw-w64 cross build of the Windows programs and the end-to-end tests
 #   fuzz    - clang build of the libFuzzer targets (tests/fuzz) and the libraries they use
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-tree=${1:?usage: build.sh native|asan|windows|fuzz}
+tree=${1:?usage: build.sh native|asan|plain|windows|fuzz}
 dir="$root/build/$tree"
 
 case "$tree" in
   native)  args=(-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
                  -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON -DCMAKE_EXE_LINKER_FLAGS=-static) ;;
   asan)    args=(-DCMAKE_BUILD_TYPE=Debug -DTOLVEX_SANITIZE=ON -DTOLVEX_WERROR=ON) ;;
+  plain)   args=(-DCMAKE_BUILD_TYPE=Debug -DTOLVEX_SANITIZE=ON -DTOLVEX_WERROR=ON
+                 -DTOLVEX_FORM_PLANS=OFF
+                 "-DTOLVEX_COMPONENTS=jstring;fileio;ini;host;lisp;automation;tools/vesk") ;;
   windows) args=(-DCMAKE_BUILD_TYPE=Release -DTOLVEX_WERROR=ON
                  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake") ;;
   fuzz)    args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14

@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
-# Every test: native unit and script tests under the sanitizers, a short run of each fuzz
-# target, then the end-to-end tests
-# of the Windows programs under Wine on a virtual display. Exit status 0 only when all pass.
+# Every test: native unit and script tests under the sanitizers, those that evaluate Lisp once
+# more without form plans, a short run of each fuzz target, then the end-to-end tests of the
+# Windows programs under Wine on a virtual display. Exit status 0 only when all pass.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/build.sh" asan
+bash "$root/scripts/build.sh" plain
 bash "$root/scripts/build.sh" windows
 bash "$root/scripts/build.sh" fuzz
 
 status=0
 echo "== native unit and script tests (ASan + UBSan) =="
 (cd "$root/build/asan" && ctest --output-on-failure) || status=1
+echo "== the same, evaluating every form as written (no form plans) =="
+(cd "$root/build/plain" &&
+  ctest --output-on-failure -R '^(lisp_test|builtins_.*|automation_test|script\..*)$') || status=1
 echo "== fuzz targets, a short run from their seeds =="
 bash "$root/scripts/fuzz.sh" --check 2000 || status=1
 echo "== end-to-end tests under Wine =="

@@ -80,7 +80,8 @@ Runs Vesk Lisp, the interpreter of the Tolvex player, on the console.
                  the last form on stdout, exactly as the printer writes it (trailing
                  blanks kept), followed by LF.
   FILE           Run FILE as the player runs its start-up script (the name is used
-                 exactly as given). Prints nothing unless --print is given.
+                 exactly as given; its lines may end with CR LF or LF). Prints nothing
+                 unless --print is given.
   --print        With FILE: print the printed value of the last top-level form, and LF.
   --utf8         TEXT of -e is UTF-8 and is converted to Shift-JIS; everything written
                  to stdout and stderr is converted from Shift-JIS to UTF-8. Files are

@@ -44,19 +44,11 @@ void AutomationFixture::Install(std::unique_ptr<host::DryRunHost> host) {
 }
 
 std::string AutomationFixture::Run(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lisp_->EvaluateConsoleText(lines);
+    return test_support::RunConsole(*lisp_, text);
 }
 
 std::string AutomationFixture::ErrorOf(const std::string& text) {
-    try {
-        Run(text);
-    } catch (const lisp::LispError& error) {
-        return error.Report();
-    }
-    return "";
+    return test_support::ErrorOf(*lisp_, text);
 }
 
 std::vector<std::string> AutomationFixture::Trace() {

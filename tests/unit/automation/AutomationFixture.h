@@ -11,9 +11,12 @@
 
 #include "Automation.h"
 #include "Interpreter.h"
+#include "LispRun.h"
 #include "host/dryrun/DryRunHost.h"
 
 namespace automation_test {
+
+using test_support::ErrorCase;
 
 // The player's main window, in memory; every call leaves a line in the log.
 class RecordingWindow : public automation::PlayerWindow {

@@ -60,11 +60,6 @@ TEST_F(ProcessTest, ShellOpensTheFile) {
     EXPECT_EQ("shell readme.txt", Joined(Trace()));
 }
 
-struct ErrorCase {
-    std::string script;
-    std::string report;
-};
-
 class ProcessArgumentTest : public AutomationFixture,
                             public ::testing::WithParamInterface<ErrorCase> {};
 

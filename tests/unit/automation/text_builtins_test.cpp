@@ -79,11 +79,6 @@ TEST_F(AutomationFixture, PasteStringLiftsTheBlockAroundThePasteOnly) {
     EXPECT_EQ("send WM_CHAR 97", Joined(Trace()));
 }
 
-struct ErrorCase {
-    std::string script;
-    std::string report;
-};
-
 class TextArgumentTest : public AutomationFixture,
                          public ::testing::WithParamInterface<ErrorCase> {};
 

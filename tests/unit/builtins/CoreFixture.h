@@ -11,6 +11,7 @@
 
 #include "DryRunHost.h"
 #include "Interpreter.h"
+#include "LispRun.h"
 #include "StandardBuiltins.h"
 
 namespace core_test {
@@ -36,12 +37,7 @@ class CoreFixture {
 
     // The printed value of the last form, or the error report; trailing blanks dropped.
     std::string Run(const std::string& script) {
-        std::string text;
-        try {
-            text = lisp_.EvaluateConsoleText({script});
-        } catch (const lisp::LispError& error) {
-            text = error.Report();
-        }
+        std::string text = test_support::Outcome(lisp_, script);
         while (!text.empty() && text.back() == ' ') text.pop_back();
         return text;
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "LispRun.h"
 #include "PathText.h"
 #include "StandardBuiltins.h"
 #include "VeskLisp_n.h"
@@ -60,23 +61,8 @@ class SystemFixture : public ::testing::Test {
         lisp_ = std::make_unique<lisp::Interpreter>(*host_, player, lisp::StandardBuiltinTables());
     }
 
-    // The console's way: lines separated by '\n', the printed last value.
-    std::string Run(const std::string& text) {
-        std::vector<std::string> lines;
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lisp_->EvaluateConsoleText(lines);
-    }
-
-    // The report of the error Run raises; "" when there is none.
-    std::string ErrorOf(const std::string& text) {
-        try {
-            Run(text);
-        } catch (const lisp::LispError& error) {
-            return error.Report();
-        }
-        return "";
-    }
+    std::string Run(const std::string& text) { return test_support::RunConsole(*lisp_, text); }
+    std::string ErrorOf(const std::string& text) { return test_support::ErrorOf(*lisp_, text); }
 
     std::vector<std::string> TraceLines() {
         std::vector<std::string> lines;

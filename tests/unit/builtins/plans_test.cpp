@@ -120,10 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"(setq s 0) (defun k (n) (dotimes (i n) (setq s (+ s i))) s) "
                    "(list (k 3) (let ((s 100)) (k 3)) s)",
                    "(3 103 3 )"},
-        // An argument is evaluated below the call's level, its body at it.
+        // An argument is evaluated in the caller's scope, before the call's parameters exist;
+        // the body sees them.
         ScriptCase{"(setq v 7) (defun g () (+ v 1)) (defun p (v w) (list w (g))) "
                    "(list (p 1 (g)) (p 1 (g)) (g))",
-                   "((2 2 )  (2 2 )  8 )"},
+                   "((8 2 )  (8 2 )  8 )"},
         ScriptCase{"(defun f1 () 1) (defun g () (f1)) (g) (g) (list (let ((f1 2)) f1) (g))",
                    "(2 1 )"}));
 

@@ -44,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"(DEFUN)", "t "}));
 
 // A parameter is a local of the call's level: it shadows the names outside, is seen by the
-// functions the body calls, exists without its value while its own argument is evaluated (its
-// slot keeps what it held before) and is gone when the call ends.
+// functions the body calls, does not exist yet while the arguments are evaluated and is gone
+// when the call ends.
 INSTANTIATE_TEST_SUITE_P(
     Bindings, EvalValues,
     ::testing::Values(
@@ -53,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"(defun f (n) (if (< n 1) 0 (+ n (f (- n 1))))) (f 4)", "10 "},
         Case{"(defun g (n) (h)) (defun h () n) (defun f (n) (+ (g 2) n)) (f 10)", "12 "},
         Case{"(defun f (x) (g x)) (defun g (y) (if (< y 1) x (f (- y 1)))) (f 3)", "0 "},
-        Case{"(defun h () a) (defun k (x) (h)) (defun f (a b) b) (f 1 (k 0))", "1 "},
-        Case{"(defun h () a) (defun k (x) (h)) (defun f (a) a) (f 7) (f (k 0))", "7 "},
+        Case{"(setq a 5) (defun h () a) (defun k (x) (h)) (defun f (a b) b) (f 1 (k 0))", "5 "},
+        Case{"(setq a 5) (defun h () a) (defun k (x) (h)) (defun f (a) a) (f 7) (f (k 0))", "5 "},
         Case{"(defun f (x x) x) (f 1 2)", "1 "}, Case{"(defun f (A) a) (f 1)", "nil "},
         Case{"(defun f (a) (let ((a 2)) a)) (list (f 1) (f 3))", "(2 2 )  "},
         Case{"(defun f (a b) (let ((a 5) (b a)) (list a b))) (f 1 2)", "(5 5 )  "},
@@ -93,6 +93,67 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"(list '(1 2) 3)", "((1 2 )  3 )  "},
                       Case{"(append '(1 2) nil '(3))", "(1 2 3 )   "}, Case{"(append nil)", "nil "},
                       Case{"(list ''a)", "(a ) "}, Case{"'(a . (b c))", "(a . (b c )  ) "}));
+
+// Calls whose arguments call functions, bind locals or load text: each is evaluated in the
+// caller's scope before the call's parameters exist. Evaluated once as written and then again
+// and again in a loop, where its forms are planned: both give the same value.
+struct CallCase {
+    const char* definitions;
+    const char* expression;
+    const char* expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const CallCase& c) {
+    return out << c.expression;
+}
+
+class NestedCalls : public LispFixture, public ::testing::WithParamInterface<CallCase> {};
+
+TEST_P(NestedCalls, SeeOnlyTheCallersScope) {
+    const CallCase& c = GetParam();
+    const std::string definitions = c.definitions;
+    EXPECT_EQ(Run(definitions + "\n" + c.expression), c.expected);
+    EXPECT_EQ(Run(definitions + "\n(setq r nil) (dotimes (i 3) (setq r " + c.expression + ")) r"),
+              c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, NestedCalls,
+    ::testing::Values(
+        CallCase{"(defun dbl (x) (* x 2))", "(dbl (dbl 3))", "12 "},
+        CallCase{"(defun g (a) (+ a y)) (defun f (y) y)", "(let ((y 10)) (f (g 1)))", "11 "},
+        CallCase{"(defun h (x) x)", "(h (let ((x 5)) (+ x 1)))", "6 "},
+        CallCase{"(defun h (x) x)", "(h (dotimes (x 2 x) x))", "x "},
+        CallCase{"(defun f (a b) (list a b))", "(f (f 1 2) (f 3 4))", "((1 2 )  (3 4 )  )  "},
+        CallCase{"(defun f (a b) (- a b))", "(f (f 10 (f 4 1)) (f 2 1))", "6 "},
+        CallCase{"(defun dbl (x) (* x 2))", "(cond ((dbl (dbl 1)) (dbl (dbl 2))))", "8 "},
+        CallCase{"(defun dbl (x) (* x 2))",
+                 "(let ((n 0) (x 1)) (while (< n 2) (setq x (dbl (dbl x))) (incf n)) x)", "16 "},
+        CallCase{"(defun dbl (x) (* x 2))",
+                 "(let ((s 0)) (dotimes (x 3) (setq s (+ s (dbl (dbl x))))) s)", "12 "},
+        CallCase{"(defun tak (x y z) (if (< y x) (tak (tak (- x 1) y z) (tak (- y 1) z x) "
+                 "(tak (- z 1) x y)) z))",
+                 "(tak 12 8 4)", "5 "},
+        CallCase{"(defun ack (m n) (cond ((< m 1) (+ n 1)) ((< n 1) (ack (- m 1) 1)) "
+                 "(t (ack (- m 1) (ack m (- n 1))))))",
+                 "(ack 2 3)", "9 "},
+        CallCase{"(defun fib (n) (if (< n 2) n (+ (fib (- n 1)) (fib (- n 2)))))", "(fib 15)",
+                 "610 "}));
+
+// Text read while locals are bound is read as at the top level: its names are the globals and
+// built-ins, its definitions are globals, and the binding form still removes its own locals.
+INSTANTIATE_TEST_SUITE_P(
+    Loading, NestedCalls,
+    ::testing::Values(
+        CallCase{"(defun run (s) (load-string s))", "(let () (run \"(setq a (+ 1 2))\") a)", "3 "},
+        CallCase{"", "(let () (let ((x 1)) (load-string \"(setq a (+ x 5))\") x) a)", "6 "},
+        CallCase{"", "(let () (dotimes (i 2) (load-string \"(setq a i)\")) a)", "1 "},
+        CallCase{"(defun run (s) (load-string s) (g 7))", "(run \"(defun g (x) (list x x))\")",
+                 "(7 7 )  "},
+        CallCase{"(defun f (y) (let ((z 2)) (load-string \"(setq w (list y z))\") (list y z)))",
+                 "(list (f 1) w)", "((1 2 )  (1 2 )  )  "},
+        CallCase{"(defun f (y) (let ((z 2)) (load-string \"(setq q9 (list z y))\") y))",
+                 "(let () (f 1) (load-string \"(setq v (list q9 (f 3)))\") v)", "((2 1 )  3 )  "}));
 
 class EvalErrors : public LispFixture, public ::testing::WithParamInterface<Case> {};
 

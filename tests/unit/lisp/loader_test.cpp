@@ -73,12 +73,45 @@ TEST_F(Loader, AMissingIncludeIsReported) {
 }
 
 TEST_F(Loader, LineRulesOfScriptFiles) {
-    // A lone LF stays in its line; Ctrl-Z ends the file.
+    // A line ends at CR LF, CR or LF; Ctrl-Z ends the file.
     Write("main.l", "(setq a\n 5)\r(setq b 6)\r\n\x1a(setq b 7)\r\n");
     EXPECT_TRUE(lisp.LoadFile("main.l"));
-    EXPECT_EQ(lisp.SourceLines().size(), 2u);
+    EXPECT_EQ(lisp.SourceLines(), (std::vector<std::string>{"(setq a", " 5)", "(setq b 6)"}));
     EXPECT_EQ(Value("a"), "5 ");
     EXPECT_EQ(Value("b"), "6 ");
+}
+
+// A script reads the same with any line ends, its includes too: comments end at the line's
+// end, reports give the same line, and a string cannot run on into the next line.
+TEST_F(Loader, ScriptsReadAlikeWithAnyLineEnds) {
+    struct Script {
+        const char* main;
+        const char* report;
+    };
+    const Script scripts[] = {
+        {"; my macro\n{$I lib.l}\n(setq a 1) ; one\n(foo a)\n",
+         "line main.l 5：シンボル属性が関数ではありません：foo"},
+        {"(setq a 1)\n(message \"x ; y)\n", "line 2：「\"」が閉じていません"},
+    };
+    for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
+        for (const Script& script : scripts) {
+            SCOPED_TRACE(std::string(script.main) + " ends " + (lineEnd[0] == '\n' ? "LF" : "CR"));
+            std::string main = script.main;
+            for (std::size_t at = 0; (at = main.find('\n', at)) != std::string::npos;) {
+                main.replace(at, 1, lineEnd);
+                at += std::string(lineEnd).size();
+            }
+            Write("main.l", main);
+            Write("lib.l", std::string("; lib") + lineEnd + "(setq b 2)" + lineEnd);
+            lisp.InitInterpreter();
+            try {
+                lisp.LoadFile("main.l");
+                FAIL() << "no error";
+            } catch (const lisp::LispError& error) {
+                EXPECT_EQ(error.Report(), script.report);
+            }
+        }
+    }
 }
 
 TEST_F(Loader, ACommentOnlyFileEvaluatesNothing) {

@@ -19,7 +19,8 @@ TEST_F(Symbols, TheLastCellCanBeTakenAndNoMore) {
     EXPECT_EQ(lisp.CellsUsed(), lisp::kCellCount);
 }
 
-TEST_F(Symbols, AFullTableStaysFull) {
+// Enters new names up to the table's top; one more is refused and the table stays full.
+void FillTheTable(lisp::Interpreter& lisp) {
     for (int i = lisp.SymbolCount(); i < lisp::kSymbolCount; ++i) {
         lisp.InternSymbol("s" + std::to_string(i), lisp::saPlain);
     }
@@ -30,6 +31,10 @@ TEST_F(Symbols, AFullTableStaysFull) {
         EXPECT_EQ(error.Report(), "Symbol 最大数を超過しました");
     }
     EXPECT_EQ(lisp.SymbolCount(), lisp::kSymbolCount);
+}
+
+TEST_F(Symbols, AFullTableStaysFull) {
+    FillTheTable(lisp);
 }
 
 TEST(SymbolHash, GivesTheDocumentedBuckets) {
@@ -165,6 +170,39 @@ TEST_F(Symbols, PoppingLocalsUndoesThemOneByOne) {
         lisp.PopLocals(1);
         EXPECT_TRUE(state() == before[i]) << "after popping " << i;
     }
+}
+
+// Names read while locals are bound are globals entered above them; leaving the binding removes
+// exactly its own locals, and a slot it leaves below the top is taken by the next new symbol.
+TEST_F(Symbols, LeavingABindingRemovesItsOwnLocalsOnly) {
+    lisp.RaiseBindingLevel();
+    const int a = lisp.CreateLocal("a");
+    lisp.LoadString("(setq fresh 1)");
+    const int fresh = lisp.LookupSymbol("fresh");
+    EXPECT_EQ(fresh, a + 1);
+    EXPECT_EQ(lisp.SymbolAt(fresh).level, 0);
+    const int b = lisp.CreateLocal("b");
+    EXPECT_EQ(b, fresh + 1);
+    lisp.PopLocals(2);
+    lisp.LowerBindingLevel();
+    EXPECT_EQ(lisp.LookupSymbol("a"), 0);
+    EXPECT_EQ(lisp.LookupSymbol("b"), 0);
+    EXPECT_EQ(lisp.LookupSymbol("fresh"), fresh);
+    EXPECT_EQ(lisp.SymbolCount(), fresh);
+    EXPECT_EQ(lisp.InternSymbol("next", lisp::saPlain), a);
+    EXPECT_EQ(lisp.LookupSymbol("next"), a);
+    EXPECT_EQ(lisp.InternSymbol("after", lisp::saPlain), fresh + 1);
+}
+
+// The table's limit is reached only when no slot is left, empty ones included.
+TEST_F(Symbols, EmptySlotsAreUsedBeforeTheTableIsFull) {
+    lisp.RaiseBindingLevel();
+    const int local = lisp.CreateLocal("a");
+    lisp.LoadString("(setq fresh 1)");
+    lisp.PopLocals(1);
+    lisp.LowerBindingLevel();
+    EXPECT_EQ(lisp.InternSymbol("first", lisp::saPlain), local);
+    FillTheTable(lisp);
 }
 
 TEST_F(Symbols, ALocalWrittenInCapitalsIsNotFound) {
