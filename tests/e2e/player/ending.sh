@@ -1,14 +1,17 @@
 # The ways of ending an idle or running player: the tray icon's right button (the left one does
-# nothing), halt with Shift left pressed, and Escape with hidetaskbar=1. After each, no modifier
-# or mouse button is down and the tray icon is gone.
+# nothing), halt, Escape while a script runs and Escape with hidetaskbar=1, each with keys the
+# script pressed and left down. After each, no modifier or mouse button is down and the tray
+# icon is gone.
 set -euo pipefail
 source "$E2E_LIB"
 source "$(dirname "$0")/player-lib.sh"
 
 readonly ICON_X=12 ICON_Y=32
 
-# No start-up script at all: the player idles.
+# The start-up script ends with Shift and Ctrl down: the player idles holding them.
+player_script "$APP/Tolvex.l" '(key "[SHIFT++][CTRL++]")'
 player_start
+player_expect_held "idle after the script" "SHIFT CONTROL"
 e2e_driver find "$TRAY" --timeout 5000 >/dev/null || e2e_fail "no tray icon"
 e2e_driver click "$ICON_X" "$ICON_Y"
 e2e_driver find "$TITLE" --class "#32770" --timeout 1000 >/dev/null &&
@@ -27,9 +30,21 @@ e2e_start "$APP/Tolvex.exe"
 PLAYER_PID=$E2E_PID
 player_expect_clean_end "halt"
 
-rm "$APP/Tolvex.l"
+# Escape while the script loops: the break timer ends the player, also from within the abort
+# question's box.
+player_script "$APP/Tolvex.l" '(key "[SHIFT++]")
+(loop)'
+player_start
+player_expect_held "looping" SHIFT
+e2e_driver key-down ESCAPE
+timeout 10 tail --pid="$PLAYER_PID" -f /dev/null || true
+e2e_driver key-up ESCAPE
+player_expect_clean_end "Escape while the script runs"
+
+player_script "$APP/Tolvex.l" '(key "[CTRL++]")'
 printf '[Option]\r\nhidetaskbar=1\r\n' >"$APP/Tolvex.INI"
 player_start
+player_expect_held "idle with hidetaskbar=1" CONTROL
 e2e_expect_eq "task-bar button with hidetaskbar=1" none "$(e2e_driver taskbar "$TITLE")"
 e2e_driver activate "$TITLE"
 e2e_expect_eq "task-bar button after activation" none "$(e2e_driver taskbar "$TITLE")"

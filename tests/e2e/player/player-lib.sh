@@ -46,6 +46,12 @@ player_expect_clean_end() {
     e2e_driver wait-gone "$TRAY" --timeout 5000 || e2e_fail "$what: the tray icon is still there"
 }
 
+# Waits until the keys and buttons down are the script's: each way of ending must let go of them.
+player_expect_held() {
+    local what=$1 held=$2
+    e2e_driver held --until "$held" >/dev/null || e2e_fail "$what: $held is not down"
+}
+
 # Holds the break key long enough for the 50 ms timer (and Wine's key-state resolution).
 player_press_escape() {
     e2e_driver keys ESCAPE --hold 300
