@@ -29,10 +29,12 @@ void ReleaseArmedHost() {
 }
 
 #ifdef _WIN32
-// Runs on a thread of its own; false hands the event on to the default handler, which ends the
-// process.
+// Runs on a thread of its own. The process ends here, with the status the system's own handler
+// gives, whatever other handlers would do.
 BOOL WINAPI OnConsoleControl(DWORD) {
     ReleaseArmedHost();
+    if (armedHost != nullptr) ExitProcess(static_cast<UINT>(STATUS_CONTROL_C_EXIT));
+    armedLock.unlock();
     return FALSE;
 }
 #else

@@ -14,7 +14,8 @@
 namespace vesk {
 
 // While it lives, an interrupt releases the host's input from its own thread and ends the
-// process: 128 + the signal's number outside Windows, the system's Ctrl+C status on Windows.
+// process: 128 + the signal's number outside Windows, the system's Ctrl+C status on Windows (after
+// the run, the event goes on to the system's handler).
 class InterruptRelease {
   public:
     explicit InterruptRelease(host::Host& host);
