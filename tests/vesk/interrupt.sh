@@ -43,7 +43,7 @@ check() {
 # The script's mouse button, modifier and input block are let go in the shutdown's order; a
 # script that holds nothing leaves nothing to trace. The ready line is the script's last
 # action: (loop) then runs until the signal.
-check INT 130 '(blockinput 5) (key "[SHIFT++][LCLICK++]") (loop)' 'mouse left down' \
+check INT 130 '(key "[SHIFT++][LCLICK++]") (blockinput 5) (loop)' 'block on' \
     $'block off\nkey 1 up ext\nkey 16 up ext'
 check TERM 143 '(key "[CTRL++][RCLICK++][ALT++]") (loop)' 'key 18 down ext' \
     $'key 2 up ext\nkey 17 up ext\nkey 18 up ext'

@@ -32,11 +32,11 @@ e2e_driver settext "$CONSOLE" "$MEMO" $'(setq a 1)\r\n(+ a 2)'
 e2e_driver click-control "$CONSOLE" "$MEMO" --then keys CTRL+J --then keys CTRL+J
 e2e_driver wait-text "$CONSOLE" "$PANEL" " 3 " || e2e_fail "no result after Ctrl+J twice"
 
-# A run that leaves Shift down: e&Xit lets go of it.
-e2e_driver settext "$CONSOLE" "$MEMO" '(key "[SHIFT++]")'
+# A run that leaves the right button down: e&Xit lets go of it.
+e2e_driver settext "$CONSOLE" "$MEMO" '(key "[RCLICK++]")'
 e2e_driver click-control "$CONSOLE" "$MEMO" --then keys CTRL+J
-e2e_driver wait-text "$CONSOLE" "$PANEL" " t " || e2e_fail "no result after the run pressing Shift"
-player_expect_held "after the run" SHIFT
+e2e_driver wait-text "$CONSOLE" "$PANEL" " t " || e2e_fail "no result after the run pressing a button"
+player_expect_held "after the run" RBUTTON
 
 read -r left top right bottom < <(e2e_driver rect "$CONSOLE")
 e2e_driver activate "$CONSOLE" --then keys ALT+F --then keys X
