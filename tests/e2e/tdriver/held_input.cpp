@@ -26,7 +26,8 @@ std::string HeldNow() {
                    {VK_SHIFT, "SHIFT"},     {VK_CONTROL, "CONTROL"}, {VK_MENU, "MENU"}};
     std::string down;
     for (const auto& key : watched) {
-        if (GetAsyncKeyState(key.vk) & 0x8000) down += (down.empty() ? "" : " ") + std::string(key.name);
+        if (GetAsyncKeyState(key.vk) & 0x8000)
+            down += (down.empty() ? "" : " ") + std::string(key.name);
     }
     return down.empty() ? "none" : down;
 }
@@ -55,8 +56,8 @@ void RunTaskbar(const Args& args) {
     HWND hwnd = WaitForTopWindow(query, args.IntOption("timeout", 5000));
     const LONG exStyle = GetWindowLongA(hwnd, GWL_EXSTYLE);
     const bool owned = GetWindow(hwnd, GW_OWNER) != nullptr;
-    const bool button = IsWindowVisible(hwnd) && ((exStyle & WS_EX_APPWINDOW) ||
-                                                  (!owned && !(exStyle & WS_EX_TOOLWINDOW)));
+    const bool button = IsWindowVisible(hwnd) &&
+                        ((exStyle & WS_EX_APPWINDOW) || (!owned && !(exStyle & WS_EX_TOOLWINDOW)));
     Answer(button ? "button" : "none");
 }
 

@@ -132,8 +132,8 @@ TEST_F(TraceTest, ReleasingAllInputTakesTheFiveThenTheRest) {
         } else {
             Host().ReleaseAllInput();
         }
-        EXPECT_EQ(Lines(), (std::vector<std::string>{"key 16 up ext", "key 65 up",
-                                                     "mouse middle up"}));
+        EXPECT_EQ(Lines(),
+                  (std::vector<std::string>{"key 16 up ext", "key 65 up", "mouse middle up"}));
         Host().SendKey(17, true, true, 0x1D);
         Host().SendMouseButton(host::MouseButton::Left, true);
         Host().BlockInput(true);

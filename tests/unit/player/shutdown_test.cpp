@@ -35,8 +35,8 @@ TEST_F(ShutdownTest, AnythingElsePressedIsReleasedAfterTheFive) {
     Lines();
     player::Shutdown(Host(), player_, Lisp(), Window());
     const std::vector<std::string> expected = {
-        "key 16 up ext", "mouse middle up", "window: menu items freed",
-        "window: tray icon removed", "window: messages processed"};
+        "key 16 up ext", "mouse middle up", "window: menu items freed", "window: tray icon removed",
+        "window: messages processed"};
     EXPECT_EQ(Lines(), expected);
 }
 
