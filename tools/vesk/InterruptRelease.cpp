@@ -22,7 +22,7 @@ void Arm(host::Host* host) {
     armedHost = host;
 }
 
-// Returns with the lock still held, so that nothing is sent after the release.
+// Returns with the lock held: the host is not destroyed under the process's end.
 void ReleaseArmedHost() {
     armedLock.lock();
     if (armedHost != nullptr) armedHost->ReleaseAllInputAndStop();
