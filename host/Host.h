@@ -5,7 +5,9 @@
 // line per action. Texts are Shift-JIS bytes; coordinates are screen pixels.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,7 +82,7 @@ class Host {
     // False only while IsKeyDown cannot answer true for any key: a caller polling a key on
     // every step (the interpreter's break key) may then skip the query. Hosts reading the
     // real keyboard leave it true.
-    bool KeysMayBeDown() const { return keysMayBeDown_; }
+    bool KeysMayBeDown() const { return keysMayBeDown_.load(std::memory_order_relaxed); }
     virtual bool WasKeyPressed(int vk) = 0;  // asynchronous state, least significant bit
     virtual int ScanKey(char ch) = 0;        // VkKeyScanA: low byte vk, high byte shift state
     // MapVirtualKeyA (named apart from the <windows.h> macro of that name).
@@ -162,6 +164,7 @@ class Host {
     // Lets go of what this host pressed and was not asked to release, latest first (a script
     // that failed half-way); keys and buttons the person holds are not touched.
     void ReleasePressedInput() {
+        const std::lock_guard<std::recursive_mutex> lock(inputMutex_);
         for (const PressedInput::Press& press : pressed_.TakeAll()) {
             if (press.button) {
                 SendMouseButton(ButtonOfKeyCode(press.vk), false);
@@ -170,11 +173,39 @@ class Host {
             }
         }
     }
+    // Every way out of a program: the shutdown's release, then anything else this host pressed.
+    void ReleaseAllInput() {
+        ReleaseHeldInput();
+        ReleasePressedInput();
+    }
+    // An interrupt, from another thread, just before the process ends: everything is let go, and
+    // the input the script still sends is dropped.
+    void ReleaseAllInputAndStop() {
+        const std::lock_guard<std::recursive_mutex> lock(inputMutex_);
+        ReleaseAllInput();
+        inputStopped_ = true;
+    }
     // Handles pending window messages of this thread (no-op without windows).
     virtual void ProcessMessages() = 0;
 
   protected:
-    void SetKeysMayBeDown(bool value) { keysMayBeDown_ = value; }
+    // Held by an input action from its event to its note, so that an interrupt's release sees
+    // whole actions; false once that release has run, and the action then sends nothing.
+    class InputAction {
+      public:
+        explicit InputAction(Host& host) : lock_(host.inputMutex_), open_(!host.inputStopped_) {}
+        explicit operator bool() const { return open_; }
+
+      private:
+        std::unique_lock<std::recursive_mutex> lock_;
+        bool open_;
+    };
+    // For state an interrupt's release changes: read under this lock.
+    std::unique_lock<std::recursive_mutex> LockInput() {
+        return std::unique_lock<std::recursive_mutex>(inputMutex_);
+    }
+
+    void SetKeysMayBeDown(bool value) { keysMayBeDown_.store(value, std::memory_order_relaxed); }
     // Every implementation's SendKey and SendMouseButton report here what they sent.
     void NoteKey(int vk, bool down, bool extended, int scanCode) {
         pressed_.Note({vk, false, extended, scanCode}, down);
@@ -188,7 +219,9 @@ class Host {
         return vk == 2 ? MouseButton::Right : vk == 4 ? MouseButton::Middle : MouseButton::Left;
     }
 
-    bool keysMayBeDown_ = true;
+    std::atomic<bool> keysMayBeDown_{true};
+    std::recursive_mutex inputMutex_;
+    bool inputStopped_ = false;
     PressedInput pressed_;
 };
 

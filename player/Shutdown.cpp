@@ -4,7 +4,7 @@ namespace player {
 
 void Shutdown(host::Host& host, lisp::PlayerState& player, lisp::Interpreter& lisp,
               ShutdownWindow& window) {
-    host.ReleaseHeldInput();
+    host.ReleaseAllInput();
     window.FreeMenuItems();
     player.MenuItemCount = 0;
     player.HistoryList.clear();

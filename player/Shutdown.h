@@ -18,8 +18,9 @@ class ShutdownWindow {
 };
 
 // Input block released; key-ups (extended flag, mapped scan code) for the left and right mouse
-// buttons, Ctrl, Shift and Alt in that order; menu items and history freed; interpreter
-// cleaned up; tray icon removed; pending messages processed.
+// buttons, Ctrl, Shift and Alt in that order, then for anything else the script left pressed;
+// menu items and history freed; interpreter cleaned up; tray icon removed; pending messages
+// processed.
 void Shutdown(host::Host& host, lisp::PlayerState& player, lisp::Interpreter& lisp,
               ShutdownWindow& window);
 

@@ -41,16 +41,20 @@ void DryRunHost::SetKeyState(int vk, bool down) {
 }
 
 void DryRunHost::SendKey(int vk, bool down, bool extended, int scanCode) {
+    const InputAction action(*this);
+    if (!action) return;
     trace_.Line("key " + std::to_string(vk) + (down ? " down" : " up") + (extended ? " ext" : ""));
     SetKeyState(vk, down);
     NoteKey(vk, down, extended, scanCode);
 }
 
 bool DryRunHost::IsKeyDown(int vk) {
+    const auto lock = LockInput();
     return vk >= 0 && vk < static_cast<int>(keys_.size()) && keys_[vk].down;
 }
 
 bool DryRunHost::WasKeyPressed(int vk) {
+    const auto lock = LockInput();
     if (vk < 0 || vk >= static_cast<int>(keys_.size())) return false;
     return std::exchange(keys_[vk].pressedSinceRead, false);
 }
@@ -64,6 +68,8 @@ int DryRunHost::MapVirtualKeyCode(int code, int mapType) {
 }
 
 void DryRunHost::SendMouseButton(MouseButton button, bool down) {
+    const InputAction action(*this);
+    if (!action) return;
     trace_.Line(std::string("mouse ") + ButtonName(button) + (down ? " down" : " up"));
     SetKeyState(ButtonKeyCode(button), down);
     NoteButton(button, down);
@@ -100,12 +106,15 @@ void DryRunHost::Beep(int frequency, int durationMs) {
 }
 
 bool DryRunHost::BlockInput(bool block) {
+    const InputAction action(*this);
+    if (!action) return false;
     trace_.Line(block ? "block on" : "block off");
     inputBlocked_ = block;
     return true;
 }
 
 void DryRunHost::ReleaseHeldInput() {
+    const auto lock = LockInput();
     if (inputBlocked_) BlockInput(false);
     for (int vk : kShutdownReleaseKeys) {
         if (IsKeyDown(vk)) SendKey(vk, false, true, MapVirtualKeyCode(vk, 0));

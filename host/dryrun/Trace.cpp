@@ -10,6 +10,7 @@ Trace::Trace(std::unique_ptr<std::ostream> out, bool utf8)
     : owned_(std::move(out)), out_(owned_.get()), utf8_(utf8) {}
 
 void Trace::Line(const std::string& text) {
+    const std::lock_guard<std::mutex> lock(*lineLock_);
     *out_ << (utf8_ ? encoding::Cp932ToUtf8(text) : text) << '\n';
     out_->flush();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <ostream>
 #include <string>
 
@@ -15,10 +16,13 @@ class Trace {
     Trace(std::unique_ptr<std::ostream> out, bool utf8);
 
     // Writes one Shift-JIS line (converted to UTF-8 when asked) and flushes it, so that the trace
-    // is complete up to the last action whatever ends the run.
+    // is complete up to the last action whatever ends the run. An interrupt's release may write
+    // from another thread: lines never interleave.
     void Line(const std::string& text);
 
   private:
+    // Held by pointer: a trace is moved into its host.
+    std::unique_ptr<std::mutex> lineLock_ = std::make_unique<std::mutex>();
     std::unique_ptr<std::ostream> owned_;
     std::ostream* out_;
     bool utf8_;

@@ -22,6 +22,8 @@ DWORD ButtonFlag(MouseButton button, bool down) {
 }  // namespace
 
 void Win32Host::SendKey(int vk, bool down, bool extended, int scanCode) {
+    const InputAction action(*this);
+    if (!action) return;
     DWORD flags = down ? 0 : KEYEVENTF_KEYUP;
     if (extended) flags |= KEYEVENTF_EXTENDEDKEY;
     keybd_event(static_cast<BYTE>(vk), static_cast<BYTE>(scanCode), flags, 0);
@@ -46,6 +48,8 @@ int Win32Host::MapVirtualKeyCode(int code, int mapType) {
 }
 
 void Win32Host::SendMouseButton(MouseButton button, bool down) {
+    const InputAction action(*this);
+    if (!action) return;
     mouse_event(ButtonFlag(button, down), 0, 0, 0, 0);
     NoteButton(button, down);
 }
@@ -78,6 +82,8 @@ void Win32Host::Beep(int frequency, int durationMs) {
 }
 
 bool Win32Host::BlockInput(bool block) {
+    const InputAction action(*this);
+    if (!action) return false;
     return ::BlockInput(block ? TRUE : FALSE) != 0;
 }
 

@@ -5,7 +5,7 @@ namespace vesk {
 VeskDesktop::VeskDesktop(host::Host& host) : host_(host), window_(host), builtins_(host, window_) {}
 
 VeskDesktop::~VeskDesktop() {
-    host_.ReleaseHeldInput();
+    host_.ReleaseAllInput();
 }
 
 lisp::BuiltinTables VeskDesktop::BuiltinTables() {

@@ -32,8 +32,9 @@ class HeadlessPlayerWindow : public automation::PlayerWindow {
 class VeskDesktop {
   public:
     explicit VeskDesktop(host::Host& host);
-    // Releases input blocking and the mouse buttons and modifier keys, as the player's shutdown
-    // does, so that a script that stopped half-way leaves nothing pressed.
+    // Releases input blocking, the mouse buttons and modifier keys and whatever else the script
+    // pressed, as the player's shutdown does, so that a script that stopped half-way leaves
+    // nothing pressed.
     ~VeskDesktop();
     VeskDesktop(const VeskDesktop&) = delete;
     VeskDesktop& operator=(const VeskDesktop&) = delete;

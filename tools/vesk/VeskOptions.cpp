@@ -105,9 +105,12 @@ first clicking the player's own window. (halt) ends vesk with status 0. However
 vesk ends, it releases input blocking and sends key-up events for the left and
 right mouse buttons, Ctrl, Shift and Alt, as the player does when it shuts down;
 a dry run releases (and traces) only what the script left blocked or pressed.
+Ctrl+C or Ctrl+Break (SIGINT or SIGTERM outside Windows) ends vesk at once, after
+that same release.
 
 Exit status: 0 success; 1 an error ended the evaluation (its report is on stderr);
-2 a usage error or a missing FILE; 3 a dry run that could not go on.
+2 a usage error or a missing FILE; 3 a dry run that could not go on; outside
+Windows, 128 + the signal's number when interrupted.
 )";
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Encoding.h"
+#include "InterruptRelease.h"
 #include "SettingsFile.h"
 #include "VeskDesktop.h"
 #include "VeskLisp_n.h"
@@ -96,6 +97,7 @@ int RunVesk(const VeskOptions& options, const std::string& exeDir, std::ostream&
         dryRun.replies = options.replies;
         dryRun.windows = options.windows;
         const std::unique_ptr<host::Host> desktop = host::MakeHost(options.dryRun, dryRun);
+        const InterruptRelease interrupt(*desktop);
         lisp::PlayerState player = MakePlayerState(options, exeDir, *desktop);
         VeskDesktop automation(*desktop);
         // On the heap: its tables are hundreds of kilobytes.
@@ -113,6 +115,11 @@ int RunVesk(const VeskOptions& options, const std::string& exeDir, std::ostream&
     } catch (const host::DryRunStopped& error) {
         errLines.Line(std::string("vesk: ") + error.what());
         return 3;
+    } catch (const std::exception& error) {
+        // Whatever else gives up (memory, say) ends the evaluation as an error does, after the
+        // release of what the script held.
+        errLines.Line(error.what());
+        return 1;
     }
 }
 

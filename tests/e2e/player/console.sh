@@ -1,6 +1,6 @@
 # -LISP (as /lisp): the console runs its whole text on Ctrl+J in a fresh interpreter each time;
-# J alone types; an error shows the box and keeps the result line; e&Xit ends the player and
-# the console's geometry is written to Tolvex.INI.
+# J alone types; an error shows the box and keeps the result line; e&Xit ends the player,
+# letting go of what a run left pressed, and the console's geometry is written to Tolvex.INI.
 set -euo pipefail
 source "$E2E_LIB"
 source "$(dirname "$0")/player-lib.sh"
@@ -31,6 +31,12 @@ e2e_expect_eq "result line after the error" " 3 " "$(e2e_text "$CONSOLE" "$PANEL
 e2e_driver settext "$CONSOLE" "$MEMO" $'(setq a 1)\r\n(+ a 2)'
 e2e_driver click-control "$CONSOLE" "$MEMO" --then keys CTRL+J --then keys CTRL+J
 e2e_driver wait-text "$CONSOLE" "$PANEL" " 3 " || e2e_fail "no result after Ctrl+J twice"
+
+# A run that leaves the right button down: e&Xit lets go of it.
+e2e_driver settext "$CONSOLE" "$MEMO" '(key "[RCLICK++]")'
+e2e_driver click-control "$CONSOLE" "$MEMO" --then keys CTRL+J
+e2e_driver wait-text "$CONSOLE" "$PANEL" " t " || e2e_fail "no result after the run pressing a button"
+player_expect_held "after the run" RBUTTON
 
 read -r left top right bottom < <(e2e_driver rect "$CONSOLE")
 e2e_driver activate "$CONSOLE" --then keys ALT+F --then keys X

@@ -1,11 +1,13 @@
-# An error in the start-up script: Shift, pressed by the script, is let go before the box shows
+# An error in the start-up script: Shift and the left button (which Wine would not let go of
+# itself when the box takes the focus), pressed by the script, are let go before the box shows
 # the report (caption AppTitle); the rest of the script does not run; the
 # player stays idle, and painting it again (Sparlo opened over it and closed) runs nothing.
 set -euo pipefail
 source "$E2E_LIB"
 source "$(dirname "$0")/player-lib.sh"
 
-player_script "$APP/Tolvex.l" '(key "[SHIFT++]")
+player_script "$APP/Tolvex.l" '(click 1000 740 "l")
+(key "[SHIFT++][LCLICK++]")
 (setq x 1)
 (car x)
 (message "not reached")'
@@ -14,7 +16,7 @@ e2e_driver click 300 200
 player_start
 
 # The printed argument ends with a blank, which sorts before the full stop: none is appended.
-report="line $(player_winpath "$APP/Tolvex.l") 3：( car ) 引数の属性が不正です：x "
+report="line $(player_winpath "$APP/Tolvex.l") 4：( car ) 引数の属性が不正です：x "
 player_expect_box "start-up error" "$TITLE" "$report"
 e2e_expect_eq "keys and buttons down while the box shows" none "$(e2e_driver held)"
 e2e_screenshot error-box

@@ -46,6 +46,14 @@ player_expect_clean_end() {
     e2e_driver wait-gone "$TRAY" --timeout 5000 || e2e_fail "$what: the tray icon is still there"
 }
 
+# Waits until the keys and buttons down are the script's: each way of ending must let go of them.
+# Wine lets go of keys (not of mouse buttons) itself when a window of its own takes the focus,
+# so a script that shows or activates a window before its end holds a button.
+player_expect_held() {
+    local what=$1 held=$2
+    e2e_driver held --until "$held" >/dev/null || e2e_fail "$what: $held is not down"
+}
+
 # Holds the break key long enough for the 50 ms timer (and Wine's key-state resolution).
 player_press_escape() {
     e2e_driver keys ESCAPE --hold 300
@@ -63,7 +71,12 @@ player_expect_box() {
         "$(LC_ALL=C sed -n 's/^Static:[0-9]* #65535\( -\{0,1\}[0-9]*\)\{4\} visible //p' <<<"$listing")"
 }
 
+# With --keyboard, by Enter: a click would let go of a left button the script holds.
 player_close_box() {
-    e2e_driver click-control "hwnd:$BOX" "#1"
+    if [[ ${1:-} == --keyboard ]]; then
+        e2e_driver activate "hwnd:$BOX" --then keys RETURN
+    else
+        e2e_driver click-control "hwnd:$BOX" "#1"
+    fi
     e2e_driver wait-gone "hwnd:$BOX" --timeout 5000 || e2e_fail "the box is still open after OK"
 }

@@ -23,8 +23,11 @@ penrik_expect_end
 e2e_driver close "$SPARLO" --class TForm1
 e2e_driver wait-gone "$SPARLO" --class TForm1 || e2e_fail "Sparlo did not close"
 
+# The recording has no pauses of its own; at full speed under Wine the keys can arrive before
+# the click has moved the focus. The user's own setting for that, autosleep, paces the replay.
+printf '(autosleep 100)\r\n(load "%s")\r\n' "$(windows_path "$WORK/replay.l")" >"$WORK/paced.l"
 sparlo_start
-e2e_start Tolvex.exe "-F=$(windows_path "$WORK/replay.l")"
+e2e_start Tolvex.exe "-F=$(windows_path "$WORK/paced.l")"
 tolvex_pid=$E2E_PID
 e2e_driver wait-text "$SPARLO" '#109' "$first" --timeout 15000 || e2e_fail "the replay did not fill the first edit"
 e2e_driver wait-text "$SPARLO" '#110' "$second" --timeout 15000 || e2e_fail "the replay did not fill the second edit"

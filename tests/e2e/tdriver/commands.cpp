@@ -202,7 +202,7 @@ const std::vector<Command>& Commands() {
         {"foreground", "", {}, {}, RunForeground},
         {"mouse-down", "X Y [--right]", {"right"}, {}, RunMouseDown},
         {"mouse-up", "[--right]", {"right"}, {}, RunMouseUp},
-        {"held", "", {}, {}, RunHeld},
+        {"held", "[--until TEXT] [--timeout MS]", {}, {"until", "timeout"}, RunHeld},
         {"taskbar", "TITLE [--class CLS]", {}, window, RunTaskbar},
     };
     return commands;

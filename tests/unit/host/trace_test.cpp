@@ -118,4 +118,30 @@ TEST_F(TraceTest, ReleasingHeldInputTracesOnlyWhatTheScriptHeld) {
     EXPECT_TRUE(Lines().empty());
 }
 
+// Every way out lets go of the five in the shutdown's order, then of anything else the script
+// pressed; an interrupt's release also drops the input the script still sends.
+TEST_F(TraceTest, ReleasingAllInputTakesTheFiveThenTheRest) {
+    for (const bool stop : {false, true}) {
+        Start({}, {});
+        Host().SendMouseButton(host::MouseButton::Middle, true);
+        Host().SendKey(16, true, true, 0x2A);
+        Host().SendKey(65, true, false, 0);
+        Lines();
+        if (stop) {
+            Host().ReleaseAllInputAndStop();
+        } else {
+            Host().ReleaseAllInput();
+        }
+        EXPECT_EQ(Lines(),
+                  (std::vector<std::string>{"key 16 up ext", "key 65 up", "mouse middle up"}));
+        Host().SendKey(17, true, true, 0x1D);
+        Host().SendMouseButton(host::MouseButton::Left, true);
+        Host().BlockInput(true);
+        const std::vector<std::string> after =
+            stop ? std::vector<std::string>{}
+                 : std::vector<std::string>{"key 17 down ext", "mouse left down", "block on"};
+        EXPECT_EQ(Lines(), after) << (stop ? "stopped" : "not stopped");
+    }
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 // An error that escapes an evaluation: the box's text rule, the mend of what the script left
 // held, and halt handed back to the caller.
+#include <new>
+
 #include "ErrorReport.h"
 #include "LispError.h"
 #include "PlayerFixture.h"
@@ -90,6 +92,21 @@ TEST_F(GuardTest, HaltIsHandedBackWithoutABox) {
     EXPECT_TRUE(end.halted);
     EXPECT_EQ(end.exitCode, 0);
     EXPECT_TRUE(Lines().empty());
+}
+
+// Not a LispError (memory running out in a built-in, say): the same mend and box.
+TEST_F(GuardTest, AnUnexpectedExceptionIsMendedAndShown) {
+    Lisp().InitInterpreter();
+    const player::EvaluationEnd end = player::RunGuarded(Host(), player_, [&] {
+        Lisp().LoadString("(key \"[SHIFT++]\") (blockinput 5)");
+        throw std::bad_alloc();
+    });
+    EXPECT_FALSE(end.halted);
+    const std::vector<std::string> expected = {
+        "key 16 down ext", "block on", "key 16 up ext", "block off",
+        "box " + player::ErrorBoxText(std::bad_alloc().what()) + " -> ok"};
+    EXPECT_EQ(Lines(), expected);
+    EXPECT_EQ(player_.BlockInputCount, 0);
 }
 
 TEST_F(GuardTest, AnEvaluationThatEndsWellShowsNothing) {

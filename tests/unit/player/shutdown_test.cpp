@@ -27,6 +27,19 @@ TEST_F(ShutdownTest, ReleasesBlockAndKeysThenFreesAndRemovesInOrder) {
     EXPECT_EQ(player_.MenuItemCount, 0);
 }
 
+// A button outside the five (pressed through the host, as no key text can) goes after them.
+TEST_F(ShutdownTest, AnythingElsePressedIsReleasedAfterTheFive) {
+    Lisp().InitInterpreter();
+    Lisp().LoadString("(key \"[SHIFT++]\")");
+    Host().SendMouseButton(host::MouseButton::Middle, true);
+    Lines();
+    player::Shutdown(Host(), player_, Lisp(), Window());
+    const std::vector<std::string> expected = {
+        "key 16 up ext", "mouse middle up", "window: menu items freed", "window: tray icon removed",
+        "window: messages processed"};
+    EXPECT_EQ(Lines(), expected);
+}
+
 // Nothing held: the dry run releases nothing, and the window's steps still run.
 TEST_F(ShutdownTest, IdlePlayerOnlyCleansUp) {
     Lisp().InitInterpreter();
