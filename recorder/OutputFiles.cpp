@@ -65,11 +65,16 @@ std::string MenuEntryText(const std::string& path) {
 }
 
 FileFailure WriteReplacing(const std::string& path, const std::string& bytes) {
-    const std::string temporary = fileio::UnusedSibling(path, ".~tmp");
-    int error = WriteAll(temporary, "wb", bytes);
-    if (!error) error = fileio::ReplaceFile(temporary, path);
+    fileio::FileReplacement replacement(path);
+    int error = replacement.Error();
+    if (!error) {
+        errno = 0;
+        if (std::fwrite(bytes.data(), 1, bytes.size(), replacement.File()) != bytes.size()) {
+            error = errno ? errno : EIO;
+        }
+    }
+    if (!error) error = replacement.Commit();
     if (!error) return std::nullopt;
-    std::remove(temporary.c_str());
     return Failure("ファイルを書き込めません：", path, error);
 }
 
