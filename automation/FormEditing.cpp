@@ -1,5 +1,8 @@
 #include "FormEditing.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "jString.h"
 
 namespace automation {
@@ -92,6 +95,12 @@ std::vector<std::string> SplitWords(std::string text) {
 }
 
 }  // namespace
+
+bool IsFormKey(int vk, bool ctrl) {
+    if (!ctrl) return vk == kVkReturn;
+    static constexpr int kCtrlKeys[] = {kVkLeft, kVkRight, 'F', 'A', 'D', 'I', 'N', 'P'};
+    return std::find(std::begin(kCtrlKeys), std::end(kCtrlKeys), vk) != std::end(kCtrlKeys);
+}
 
 KeyOutcome HandleFormKey(FormEdit& edit, int vk, bool ctrl) {
     if (ctrl) return HandleCtrlKey(edit, vk);

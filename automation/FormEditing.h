@@ -24,6 +24,9 @@ inline constexpr int kVkReturn = 0x0D;
 inline constexpr int kVkLeft = 0x25;
 inline constexpr int kVkRight = 0x27;
 
+// Whether HandleFormKey acts on the key (the window need not look at the grid otherwise).
+bool IsFormKey(int vk, bool ctrl);
+
 // The grid's key-down handling: Ctrl+Left/Right, Ctrl+F/A/D/I/N/P and Enter.
 KeyOutcome HandleFormKey(FormEdit& edit, int vk, bool ctrl);
 

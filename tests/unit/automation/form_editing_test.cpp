@@ -82,6 +82,17 @@ TEST_F(FormEditingTest, OtherKeysAreLeftToTheGrid) {
     EXPECT_EQ((Strings{"a", "[END]"}), grid.values);
 }
 
+TEST_F(FormEditingTest, IsFormKeyNamesExactlyTheHandledKeys) {
+    for (int vk = 1; vk < 256; ++vk) {
+        for (bool ctrl : {false, true}) {
+            Grid({"a", "b", "[END]"});
+            EXPECT_EQ(automation::IsFormKey(vk, ctrl),
+                      automation::HandleFormKey(edit, vk, ctrl) != KeyOutcome::NotHandled)
+                << vk << " " << ctrl;
+        }
+    }
+}
+
 TEST_F(FormEditingTest, FindAndPasteAskTheWindow) {
     Grid({"a", "[END]"});
     lastFind = "old";
