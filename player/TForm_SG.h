@@ -57,7 +57,9 @@ class TForm_SG : public gui::Form, public automation::PlayerWindow, private Shut
     void StayOnTop(bool onTop) override;
     void AppliProcess() override;
     void SetMenuItems(const std::vector<std::string>& captions) override;
-    void ActivateMainWindow() override { SetActiveWindow(handle()); }
+    // Foreground too: a script that drove another program leaves that one in front, and the
+    // menu's keystroke would go there.
+    void ActivateMainWindow() override;
     void WaitForMessages() override;
     automation::FormGrid& Grid() override;
     void GridChanged() override;

@@ -29,6 +29,11 @@ void TForm_SG::MainMenuClick(int index) {
     RunEvaluation([this, index] { automation::MenuItemClicked(*lisp_, index); });
 }
 
+void TForm_SG::ActivateMainWindow() {
+    SetForegroundWindow(handle());
+    SetActiveWindow(handle());
+}
+
 void TForm_SG::WaitForMessages() {
     AppliProcess();
     MsgWaitForMultipleObjects(0, nullptr, FALSE, kWaitBoundMs, QS_ALLINPUT);
