@@ -66,7 +66,8 @@ class TForm_SG : public gui::Form, public automation::PlayerWindow, private Shut
     void EnableBreakTimer(bool enable) override { Timer1.setEnabled(enable); }
     void MakeTrayIcon(bool add) override;
     void ShowForm(const automation::FormLook& look) override;
-    void SetStatusText(const std::string& text) override { Panel1.setCaption(text); }
+    // Repainted only when the text changes: the form's wait sets it on every pass.
+    void SetStatusText(const std::string& text) override;
     void CloseForm() override;
     std::optional<std::string> OpenFileDialog(const automation::OpenDialogRequest& request) override;
 
@@ -105,6 +106,7 @@ class TForm_SG : public gui::Form, public automation::PlayerWindow, private Shut
     std::vector<POINT> ownClicks_;
 
     automation::FormGrid grid_;
+    std::string statusText_;
     gui::Font gridFont_;
     gui::Font panelFont_;
     gui::StringGrid StringGrid1;

@@ -10,7 +10,7 @@ namespace {
 constexpr int kIdleWidth = 70;
 constexpr int kIdleHeight = 16;
 // A waiting menu or form looks at its condition at least this often.
-constexpr DWORD kWaitBoundMs = 5;
+constexpr DWORD kWaitBoundMs = 20;
 constexpr int kValueCol = 1;
 constexpr int kLabelCol = 0;
 
@@ -74,6 +74,12 @@ void TForm_SG::ShowForm(const automation::FormLook& look) {
         StringGrid1KeyDown(key, shift);
     };
     FindDialog1.onFind = [this] { FindDialog1Find(); };
+}
+
+void TForm_SG::SetStatusText(const std::string& text) {
+    if (text == statusText_) return;
+    statusText_ = text;
+    Panel1.setCaption(text);
 }
 
 void TForm_SG::CloseForm() {
