@@ -18,7 +18,7 @@ struct AutomationContext {
     const KeyDisplayNames& keyDisplayNames;
 };
 
-// The rows of the automation names (the menu and input-form rows come with the player).
+// The rows of the automation names.
 lisp::BuiltinTable AutomationBuiltins(AutomationContext& context);
 
 // Thrown by `halt` after the interpreter has been cleaned up: the program ends with exitCode,

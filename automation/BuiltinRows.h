@@ -12,5 +12,8 @@ std::vector<lisp::BuiltinRow> MouseRows();    // click, set-origin, pointer/care
 std::vector<lisp::BuiltinRow> WindowRows();   // get-title, activate-window, set-position, minimize
 std::vector<lisp::BuiltinRow> TextRows();     // paste-string, send, the clipboard
 std::vector<lisp::BuiltinRow> ProcessRows();  // exec, shell, pause, pacing, halt, regex, credit
+std::vector<lisp::BuiltinRow> MenuRows();     // open-menu
+std::vector<lisp::BuiltinRow> FormRows();     // open-form
+std::vector<lisp::BuiltinRow> CellRows();     // the grid's cells, file-opendialog
 
 }  // namespace automation

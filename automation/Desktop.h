@@ -29,6 +29,18 @@ void SuspendInputBlock(Desktop& desktop, bool lift);
 void LiftInputBlock(Desktop& desktop);
 void RestoreInputBlock(Desktop& desktop);
 
+// The guard around a dialog or form the person works in: the block is lifted for its lifetime.
+class InputBlockLifted {
+  public:
+    explicit InputBlockLifted(Desktop& desktop) : desktop_(desktop) { LiftInputBlock(desktop_); }
+    ~InputBlockLifted() { RestoreInputBlock(desktop_); }
+    InputBlockLifted(const InputBlockLifted&) = delete;
+    InputBlockLifted& operator=(const InputBlockLifted&) = delete;
+
+  private:
+    Desktop& desktop_;
+};
+
 // The pause after key and click: AutoSleepMs, when above 0.
 void AfterActionPause(Desktop& desktop);
 

@@ -43,6 +43,9 @@ class StringGrid : public CustomWindow {
     void setEditing(bool editing) { editing_ = editing; }
     void setScrollBars(ScrollBars scrollBars);
 
+    // Puts the in-place editor's text into its cell and hides the editor (none open: nothing).
+    void commitEditor();
+
     // The content as TAB-separated lines (see above).
     std::string contentText() const;
 
@@ -82,7 +85,6 @@ class StringGrid : public CustomWindow {
     bool handleKey(WORD key);
 
     void showEditor(const std::string* typed);
-    void commitEditor();
     void hideEditor();
     static LRESULT CALLBACK editorProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
     LRESULT editorKey(WORD key);

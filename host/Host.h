@@ -64,7 +64,7 @@ struct MessageBoxRequest {
 enum class Delivery { Send, Post };
 
 // Waits that only the person at the desktop can end.
-enum class Prompt { ReadKey, Pause, Menu };
+enum class Prompt { ReadKey, Pause, Menu, OpenFile };
 
 struct ProcessRequest {
     std::string commandLine;  // passed as is: the caller quotes what needs quoting
@@ -144,7 +144,8 @@ class Host {
     // The scripted answer to a wait for the person at the desktop, when this host has one (the
     // dry run: the next reply or its default); nullopt means a real person is there, so the
     // caller waits for real. ReadKey: a key display text, empty for "nothing pressed"; Pause:
-    // empty, the wait is over; Menu: the 0-based index as text.
+    // empty, the wait is over; Menu: the 0-based index as text; OpenFile: the chosen path,
+    // empty when cancelled.
     virtual std::optional<std::string> ScriptedAnswer(Prompt prompt) = 0;
 
     // --- time, sound, input blocking, messages ---

@@ -3,7 +3,6 @@
 // to the program's window layer.
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -40,8 +39,6 @@ struct Settings {
     int lispHeight = 0;
 };
 
-constexpr int kMenuItemLimit = 32;
-
 struct PlayerState {
     std::string ExeDir;  // program directory, ends with the path separator
     std::string AppTitle = "Tolvex V0.88";
@@ -60,12 +57,13 @@ struct PlayerState {
     int OriginY = 0;
     std::string TitleList;
     int MenuItemCount = 0;
-    std::array<Cell, kMenuItemLimit> MenuActions{};
+    std::vector<Cell> MenuActions;  // the actions of the last menu build, in menu order
     int MenuChoice = -1;
     bool FormOpenFlag = false;
     std::vector<std::string> HistoryList;
     int HistoryPos = -1;
     int HistoryCount = 0;
+    std::string LastFindText;
     bool FirstPaintDone = false;
     Settings settings;
 };

@@ -12,6 +12,7 @@
 #include "DesktopBuiltins.h"
 #include "Dialogs.h"
 #include "Form.h"
+#include "FormEditing.h"
 #include "IconFile.h"
 #include "Interpreter.h"
 #include "Menu.h"
@@ -55,10 +56,23 @@ class TForm_SG : public gui::Form, public automation::PlayerWindow, private Shut
     void FormMinimize(bool minimize) override;
     void StayOnTop(bool onTop) override;
     void AppliProcess() override;
+    void SetMenuItems(const std::vector<std::string>& captions) override;
+    // Foreground too: a script that drove another program leaves that one in front, and the
+    // menu's keystroke would go there.
+    void ActivateMainWindow() override;
+    void WaitForMessages() override;
+    automation::FormGrid& Grid() override;
+    void GridChanged() override;
+    void EnableBreakTimer(bool enable) override { Timer1.setEnabled(enable); }
+    void MakeTrayIcon(bool add) override;
+    void ShowForm(const automation::FormLook& look) override;
+    // Repainted only when the text changes: the form's wait sets it on every pass.
+    void SetStatusText(const std::string& text) override;
+    void CloseForm() override;
+    std::optional<std::string> OpenFileDialog(const automation::OpenDialogRequest& request) override;
 
     void FormStayOnTop(bool onTop) { setStayOnTop(onTop); }
     void FormBorderSingle(bool single);
-    void MakeTrayIcon(bool add);
 
   private:
     void FormCreate();
@@ -68,6 +82,11 @@ class TForm_SG : public gui::Form, public automation::PlayerWindow, private Shut
     void Timer2Timer();
     bool WndProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     void TrayIconRightClick();
+    void MainMenuClick(int index);
+    void StringGrid1KeyDown(WORD& key, gui::KeyShift shift);
+    void FindDialog1Find();
+    void PasteFromClipboard();
+    automation::FormEdit FormEditOf();
     bool IsOwnClick(UINT message);
     // Timer2 runs while the built-ins say so (blockinput and the input-block guard).
     void FollowTimer2Switch();
@@ -86,6 +105,8 @@ class TForm_SG : public gui::Form, public automation::PlayerWindow, private Shut
     // to activate the window but must not open the menu it lands on.
     std::vector<POINT> ownClicks_;
 
+    automation::FormGrid grid_;
+    std::string statusText_;
     gui::Font gridFont_;
     gui::Font panelFont_;
     gui::StringGrid StringGrid1;

@@ -79,7 +79,8 @@ bool DryRunHost::SelectDirectory(const std::string& /*caption*/, std::string& di
     return reply.has_value();
 }
 
-// readkey and pause never wait here; a menu with nobody to choose would wait for ever.
+// readkey and pause never wait here; a menu with nobody to choose would wait for ever; the open
+// dialog without a reply is cancelled.
 std::optional<std::string> DryRunHost::ScriptedAnswer(Prompt prompt) {
     switch (prompt) {
         case Prompt::ReadKey:
@@ -89,6 +90,11 @@ std::optional<std::string> DryRunHost::ScriptedAnswer(Prompt prompt) {
         case Prompt::Menu:
             if (auto reply = NextReply()) return reply;
             throw DryRunStopped("the menu waits for a choice and no --reply is left to make it");
+        case Prompt::OpenFile: {
+            const std::string path = NextReply().value_or(std::string());
+            trace_.Line("open-dialog -> " + (path.empty() ? "cancel" : "ok " + TraceText(path)));
+            return path;
+        }
     }
     return std::string();
 }

@@ -25,8 +25,30 @@ class HeadlessPlayerWindow : public automation::PlayerWindow {
     void StayOnTop(bool) override {}
     void AppliProcess() override { host_.ProcessMessages(); }
 
+    // The menu's items are not shown; a wait is a bounded number of passes (nobody can end it
+    // otherwise), after which the run stops. The grid lives in memory.
+    void SetMenuItems(const std::vector<std::string>& captions) override;
+    void ActivateMainWindow() override {}
+    void WaitForMessages() override;
+    automation::FormGrid& Grid() override { return grid_; }
+    void GridChanged() override {}
+    void EnableBreakTimer(bool) override {}
+    void MakeTrayIcon(bool) override {}
+    void ShowForm(const automation::FormLook& look) override;
+    void SetStatusText(const std::string&) override {}
+    void CloseForm() override {}
+    // The dry run's reply gives the path, an empty one cancels; a real desktop has no dialog
+    // to show, so the dialog counts as cancelled.
+    std::optional<std::string> OpenFileDialog(const automation::OpenDialogRequest&) override;
+
+    // The passes an open-form or open-menu wait may take.
+    static constexpr int kWaitPassLimit = 10000;
+
   private:
     host::Host& host_;
+    automation::FormGrid grid_;
+    std::string waiting_;  // what the current wait is for
+    int passes_ = 0;
 };
 
 class VeskDesktop {

@@ -101,7 +101,14 @@ Runs Vesk Lisp, the interpreter of the Tolvex player, on the console.
 The desktop built-ins work as in the player, with two differences: vesk has no
 main window, so set-position and minimize end the evaluation with an error
 naming the function, and activate-window brings its window forward without
-first clicking the player's own window. (halt) ends vesk with status 0. However
+first clicking the player's own window. open-menu shows no menu: it traces its
+wait and keystroke and takes the chosen 0-based index from the next --reply (a
+dry run without one stops). open-form shows no form: it traces its click and
+evaluates its condition pass after pass; after 10000 passes without t the run
+stops. Its grid, and that of the cell functions, is kept in memory; history
+files are read and written as in the player. file-opendialog takes the path
+from the next --reply; an empty or missing reply cancels. (halt) ends vesk with
+status 0. However
 vesk ends, it releases input blocking and sends key-up events for the left and
 right mouse buttons, Ctrl, Shift and Alt, as the player does when it shuts down;
 a dry run releases (and traces) only what the script left blocked or pressed.
@@ -109,8 +116,9 @@ Ctrl+C or Ctrl+Break (SIGINT or SIGTERM outside Windows) ends vesk at once, afte
 that same release.
 
 Exit status: 0 success; 1 an error ended the evaluation (its report is on stderr);
-2 a usage error or a missing FILE; 3 a dry run that could not go on; outside
-Windows, 128 + the signal's number when interrupted.
+2 a usage error or a missing FILE; 3 a dry run that could not go on, or a
+wait of open-menu or open-form that nobody can end; outside Windows,
+128 + the signal's number when interrupted.
 )";
 }
 

@@ -1,5 +1,9 @@
 #include "AutomationFixture.h"
 
+#include <stdexcept>
+
+#include "StandardBuiltins.h"
+
 namespace automation_test {
 
 void RecordingWindow::SetTop(int value) {
@@ -18,6 +22,31 @@ void RecordingWindow::FormMinimize(bool minimize) {
 
 void RecordingWindow::StayOnTop(bool onTop) {
     log.push_back(onTop ? "stay on top" : "normal z-order");
+}
+
+void RecordingWindow::SetMenuItems(const std::vector<std::string>& captions) {
+    menuItems = captions;
+}
+
+void RecordingWindow::WaitForMessages() {
+    if (++passes_ > 100) throw std::runtime_error("the wait does not end");
+    if (onWait) onWait();
+}
+
+void RecordingWindow::EnableBreakTimer(bool enable) {
+    log.push_back(enable ? "timer on" : "timer off");
+}
+
+void RecordingWindow::ShowForm(const automation::FormLook& shown) {
+    look = shown;
+    passes_ = 0;
+    log.push_back("show form");
+}
+
+std::optional<std::string> RecordingWindow::OpenFileDialog(
+    const automation::OpenDialogRequest& request) {
+    dialog = request;
+    return chosenFile;
 }
 
 void AutomationFixture::Start(std::vector<std::string> replies,
@@ -39,8 +68,9 @@ void AutomationFixture::Install(std::unique_ptr<host::DryRunHost> host) {
         std::make_unique<automation::KeyDisplayNames>(automation::BuildKeyDisplayNames(*desktop));
     context_ = std::make_unique<automation::AutomationContext>(
         automation::AutomationContext{window, *names_});
-    lisp_ = std::make_unique<lisp::Interpreter>(
-        *desktop, player, lisp::BuiltinTables{automation::AutomationBuiltins(*context_)});
+    lisp::BuiltinTables tables = lisp::StandardBuiltinTables();
+    tables.push_back(automation::AutomationBuiltins(*context_));
+    lisp_ = std::make_unique<lisp::Interpreter>(*desktop, player, std::move(tables));
 }
 
 std::string AutomationFixture::Run(const std::string& text) {

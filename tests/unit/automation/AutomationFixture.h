@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,6 +36,31 @@ class RecordingWindow : public automation::PlayerWindow {
     void FormMinimize(bool minimize) override;
     void StayOnTop(bool onTop) override;
     void AppliProcess() override {}
+
+    // Every wait pass runs onWait (a click, a key); a wait still going after 100 passes fails
+    // the test.
+    std::function<void()> onWait;
+    std::vector<std::string> menuItems;
+    automation::FormGrid grid;
+    automation::FormLook look;
+    std::string status;
+    std::optional<std::string> chosenFile;
+    automation::OpenDialogRequest dialog;
+
+    void SetMenuItems(const std::vector<std::string>& captions) override;
+    void ActivateMainWindow() override { log.push_back("activate"); }
+    void WaitForMessages() override;
+    automation::FormGrid& Grid() override { return grid; }
+    void GridChanged() override {}
+    void EnableBreakTimer(bool enable) override;
+    void MakeTrayIcon(bool add) override { log.push_back(add ? "tray on" : "tray off"); }
+    void ShowForm(const automation::FormLook& shown) override;
+    void SetStatusText(const std::string& text) override { status = text; }
+    void CloseForm() override { log.push_back("close form"); }
+    std::optional<std::string> OpenFileDialog(const automation::OpenDialogRequest& request) override;
+
+  private:
+    int passes_ = 0;
 };
 
 class AutomationFixture : public ::testing::Test {
@@ -53,6 +80,8 @@ class AutomationFixture : public ::testing::Test {
     std::string ErrorOf(const std::string& text);
     // The trace lines written since the last call.
     std::vector<std::string> Trace();
+
+    lisp::Interpreter& Lisp() { return *lisp_; }
 
     RecordingWindow window;
     lisp::PlayerState player;

@@ -29,6 +29,19 @@ class TracedWindow : public automation::PlayerWindow, public player::ShutdownWin
     void FormMinimize(bool) override {}
     void StayOnTop(bool) override {}
     void AppliProcess() override {}
+    void SetMenuItems(const std::vector<std::string>&) override {}
+    void ActivateMainWindow() override {}
+    void WaitForMessages() override {}
+    automation::FormGrid& Grid() override { return grid_; }
+    void GridChanged() override {}
+    void EnableBreakTimer(bool) override {}
+    void MakeTrayIcon(bool) override {}
+    void ShowForm(const automation::FormLook&) override {}
+    void SetStatusText(const std::string&) override {}
+    void CloseForm() override {}
+    std::optional<std::string> OpenFileDialog(const automation::OpenDialogRequest&) override {
+        return std::nullopt;
+    }
 
     void FreeMenuItems() override { host_.TraceLine("window: menu items freed"); }
     void RemoveTrayIcon() override { host_.TraceLine("window: tray icon removed"); }
@@ -36,6 +49,7 @@ class TracedWindow : public automation::PlayerWindow, public player::ShutdownWin
 
   private:
     host::DryRunHost& host_;
+    automation::FormGrid grid_;
 };
 
 class PlayerFixture : public ::testing::Test {

@@ -1,0 +1,22 @@
+// The macro menu: built from *menu*, and what a click on one of its items does.
+#pragma once
+
+#include <string_view>
+
+#include "Builtins.h"
+#include "Interpreter.h"
+
+namespace automation {
+
+struct Desktop;
+
+// Replaces the menu's items by one per entry of *menu* (caption first, the rest its action).
+// An entry that is not a list, or whose caption is no string, raises the type error under the
+// given name; the entries before it stay in the menu.
+void BuildMacroMenu(lisp::BuiltinCall& call, Desktop& desktop);
+
+// A click on item `index` (0-based): while the form is open the entry's action is evaluated
+// first; an error it raises escapes before the choice is recorded.
+void MenuItemClicked(lisp::Interpreter& lisp, int index);
+
+}  // namespace automation

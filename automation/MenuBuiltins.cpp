@@ -1,0 +1,121 @@
+// open-menu and the macro menu it shares with open-form.
+#include <charconv>
+
+#include "BuiltinRows.h"
+#include "Desktop.h"
+#include "KeySequence.h"
+#include "MacroMenu.h"
+#include "host/dryrun/DryRunErrors.h"
+
+namespace automation {
+namespace {
+
+constexpr int kCornerOffset = 5;
+constexpr int kVkMenu = 0x12;  // Alt
+constexpr int kAcceleratorKey = 'T';
+
+// The menu shows the captions read so far however the build ends.
+class MenuItemsShown {
+  public:
+    explicit MenuItemsShown(PlayerWindow& window) : window_(window) {}
+    ~MenuItemsShown() { window_.SetMenuItems(captions); }
+    MenuItemsShown(const MenuItemsShown&) = delete;
+    MenuItemsShown& operator=(const MenuItemsShown&) = delete;
+
+    std::vector<std::string> captions;
+
+  private:
+    PlayerWindow& window_;
+};
+
+void PlaceWindow(lisp::BuiltinCall& call, Desktop& desktop) {
+    lisp::Cell position;
+    call.lisp.ReadGlobalVar("*menu-position*", position);
+    if (position.carType == lisp::ctNil) {
+        const host::Point pointer = desktop.host.PointerPosition();
+        if (desktop.window.Top() != pointer.y - kCornerOffset ||
+            desktop.window.Left() != pointer.x - kCornerOffset) {
+            desktop.window.SetTop(pointer.y - kCornerOffset);
+            desktop.window.SetLeft(pointer.x - kCornerOffset);
+        }
+        return;
+    }
+    call.lisp.CheckArgCount(call.name, 2, 2, position);
+    lisp::Cell cursor = position;
+    desktop.window.SetTop(
+        call.lisp.CheckArgType(call.name, lisp::ctInteger, call.lisp.NextArg(cursor)).carInt);
+    desktop.window.SetLeft(
+        call.lisp.CheckArgType(call.name, lisp::ctInteger, call.lisp.NextArg(cursor)).carInt);
+}
+
+void DropMenu(host::Host& host) {
+    SendKeyEvent(host, kVkMenu, false);
+    SendKeyEvent(host, kAcceleratorKey, false);
+    SendKeyEvent(host, kAcceleratorKey, true);
+    SendKeyEvent(host, kVkMenu, true);
+}
+
+// A scripted choice (the dry run) must name an item of the menu.
+int ScriptedChoice(const std::string& answer, int itemCount) {
+    int index = -1;
+    const auto [end, error] = std::from_chars(answer.data(), answer.data() + answer.size(), index);
+    if (error != std::errc() || end != answer.data() + answer.size() || index < 0 ||
+        index >= itemCount) {
+        throw host::DryRunStopped("--reply \"" + answer + "\" names no item of a menu of " +
+                                  std::to_string(itemCount) + " items");
+    }
+    return index;
+}
+
+void OpenMenu(lisp::BuiltinCall& call) {
+    Desktop desktop = DesktopOf(call);
+    BuildMacroMenu(call, desktop);
+    lisp::Cell wait;
+    call.lisp.ReadGlobalVar("*menu-wait*", wait);
+    const int waitMs = call.lisp.CheckArgType(call.name, lisp::ctInteger, wait).carInt;
+    PlaceWindow(call, desktop);
+    desktop.window.ActivateMainWindow();
+    lisp::PlayerState& player = desktop.player;
+    player.MenuChoice = -1;
+    desktop.host.Sleep(waitMs);
+    DropMenu(desktop.host);
+    if (auto answer = desktop.host.ScriptedAnswer(host::Prompt::Menu)) {
+        player.MenuChoice = ScriptedChoice(*answer, player.MenuItemCount);
+    }
+    while (player.MenuChoice == -1) desktop.window.WaitForMessages();
+    call.result = lisp::MakeInteger(player.MenuChoice);
+}
+
+}  // namespace
+
+void BuildMacroMenu(lisp::BuiltinCall& call, Desktop& desktop) {
+    MenuItemsShown shown(desktop.window);
+    lisp::PlayerState& player = desktop.player;
+    player.MenuActions.clear();
+    player.MenuItemCount = 0;
+    lisp::Cell entries;
+    call.lisp.ReadGlobalVar("*menu*", entries);
+    while (entries.carType != lisp::ctNil) {
+        const lisp::Cell entry =
+            call.lisp.CheckArgType(call.name, lisp::ctList, call.lisp.NextArg(entries));
+        const lisp::Cell caption =
+            call.lisp.CheckArgType(call.name, lisp::ctString, call.lisp.CellCar(entry));
+        player.MenuActions.push_back(call.lisp.CellCdr(entry));
+        shown.captions.push_back(caption.carText.str());
+        player.MenuItemCount = static_cast<int>(shown.captions.size());
+    }
+}
+
+void MenuItemClicked(lisp::Interpreter& lisp, int index) {
+    lisp::PlayerState& player = lisp.Player();
+    if (player.FormOpenFlag && index >= 0 && index < static_cast<int>(player.MenuActions.size())) {
+        lisp.Eval(player.MenuActions[static_cast<std::size_t>(index)]);
+    }
+    player.MenuChoice = index;
+}
+
+std::vector<lisp::BuiltinRow> MenuRows() {
+    return {{"open-menu", OpenMenu}};
+}
+
+}  // namespace automation

@@ -1,0 +1,61 @@
+# The input form: values typed into the grid with Enter, Ctrl+I, Ctrl+D and Ctrl+N, the history walked
+# with Ctrl+Left and Ctrl+Right; a menu action run while the form is open ends it, and the
+# history file then holds the new entry first, byte for byte.
+set -euo pipefail
+source "$E2E_LIB"
+source "$(dirname "$0")/player-lib.sh"
+
+printf 'old\tone\t\r\nolder\t\r\n' >"$E2E_OUT/h.txt"
+player_script "$E2E_OUT/form.l" "(setq *form-historyfile* \"$(player_winpath "$E2E_OUT/h.txt")\")
+(setq *form-rowcount* 3)
+(setq *form-top* 100)
+(setq *form-left* 100)
+(setq *form-title* \"form\")
+(setq *menu* (quote ((\"done\" setq finished t))))
+(setq finished nil)
+(open-form finished)"
+player_start "-f=$(player_winpath "$E2E_OUT/form.l")"
+e2e_driver find form --class TForm_SG --timeout 10000 >/dev/null || e2e_fail "no form"
+
+grid_is() {  # what, the three values expected in the grid's rows
+    local what=$1 text
+    shift
+    printf -v text '1\t%s\r\n2\t%s\r\n3\t%s\r\n[End]\t[END]\r\n' "$@"
+    e2e_driver wait-text form TolvexStringGrid:1 "$text" --timeout 5000 >/dev/null ||
+        e2e_fail "$what: the grid holds $(e2e_text form TolvexStringGrid:1 | od -c | head -5)"
+}
+
+e2e_driver click 110 150
+e2e_driver type "abc" && e2e_driver keys RETURN
+e2e_driver type "12" && e2e_driver keys RETURN
+grid_is "typed" abc 12 ''
+e2e_driver keys CONTROL+LEFT
+grid_is "Ctrl+Left" old one ''
+e2e_driver keys CONTROL+LEFT
+grid_is "Ctrl+Left twice" older '' ''
+e2e_driver keys CONTROL+RIGHT
+e2e_driver keys CONTROL+I
+grid_is "Ctrl+I" '' old one
+e2e_driver keys CONTROL+D
+grid_is "Ctrl+D" old one ''
+e2e_driver keys CONTROL+N
+grid_is "Ctrl+N" '' '' ''
+e2e_driver type "new" && e2e_driver keys RETURN
+grid_is "a new entry" new '' ''
+e2e_screenshot filled-form
+
+e2e_driver keys ALT+T
+popup=$(e2e_driver find "" --class "#32768" --timeout 10000) || e2e_fail "no form menu"
+read -r left top right bottom < <(e2e_driver rect "hwnd:$popup")
+e2e_driver click $(((left + right) / 2)) $(((top + bottom) / 2))
+# Closed, the window is the idle menu bar again (its caption stays the form's).
+for _ in $(seq 100); do
+    read -r left top right bottom < <(e2e_driver rect form)
+    [[ "$((right - left)) $((bottom - top))" == "70 16" ]] && break
+    sleep 0.1
+done
+e2e_expect_eq "idle window size" "70 16" "$((right - left)) $((bottom - top))"
+e2e_expect_eq "history file" "$(printf 'new\t\r\nold\tone\t\r\nolder\t\r\n' | od -c)" \
+    "$(od -c "$E2E_OUT/h.txt")"
+player_press_escape
+player_expect_clean_end "Escape after the form"

@@ -1,0 +1,3 @@
+; Nobody is there to choose: the run stops.
+(setq *menu* '(("one") ("two")))
+(open-menu)

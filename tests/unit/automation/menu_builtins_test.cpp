@@ -1,0 +1,116 @@
+// open-menu: the build from *menu*, the window's place, the keystroke, the choice; and what a
+// click on an item does.
+#include "AutomationFixture.h"
+#include "MacroMenu.h"
+#include "host/dryrun/DryRunErrors.h"
+
+namespace automation_test {
+namespace {
+
+const std::string kTypeError = "引数の属性が不正です";
+const std::string kCountError = "引数の数が不正です";
+
+TEST_F(AutomationFixture, OpenMenuDropsTheMenuAndGivesTheChosenIndex) {
+    for (const std::string reply : {"0", "1"}) {
+        Start({reply});
+        EXPECT_EQ(reply + " ", Run("(setq *menu* '((\"one\") (\"two\")))\n(open-menu)"));
+        EXPECT_EQ((std::vector<std::string>{"one", "two"}), window.menuItems);
+        EXPECT_EQ("sleep 200|key 18 down ext|key 84 down|key 84 up|key 18 up ext", Joined(Trace()));
+        EXPECT_EQ(std::stoi(reply), player.MenuChoice);
+    }
+}
+
+TEST_F(AutomationFixture, OpenMenuIgnoresItsArgumentsAndReadsTheWait) {
+    Start({"0"});
+    EXPECT_EQ("0 ", Run("(setq *menu* '((\"a\")))\n(setq *menu-wait* 7)\n(open-menu (undefined) 2)"));
+    EXPECT_EQ("sleep 7", Trace().front());
+}
+
+TEST_F(AutomationFixture, OpenMenuPlacesTheWindow) {
+    struct Case {
+        std::string position;
+        int pointerX, pointerY;
+        std::string log;
+    };
+    const std::vector<Case> cases = {
+        {"nil", 300, 100, "top 95|left 295|activate"},
+        // the pointer already rests 5 pixels inside the corner: no move
+        {"nil", 5, 5, "activate"},
+        {"'(100 300)", 0, 0, "top 100|left 300|activate"},
+    };
+    for (const Case& c : cases) {
+        Start({"0"});
+        desktop->MovePointer(c.pointerX, c.pointerY);
+        window.top = window.left = 0;
+        window.log.clear();
+        Run("(setq *menu* '((\"a\")))\n(setq *menu-position* " + c.position + ")\n(open-menu)");
+        EXPECT_EQ(c.log, Joined(window.log)) << c.position;
+    }
+}
+
+TEST_F(AutomationFixture, OpenMenuRejectsBadVariables) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"(setq *menu-position* '(100))", kCountError},
+        {"(setq *menu-position* '(1 2 3))", kCountError},
+        {"(setq *menu-position* '(\"a\" 1))", kTypeError},
+        {"(setq *menu-position* '(1 b))", kTypeError},
+        {"(setq *menu-wait* \"200\")", kTypeError},
+        {"(setq *menu* '(\"a\"))", kTypeError},
+        {"(setq *menu* '((a)))", kTypeError},
+        {"(setq *menu* '(nil))", kTypeError},
+    };
+    for (const auto& [setting, message] : cases) {
+        Start({"0"});
+        const std::string report = ErrorOf("(setq *menu* '((\"x\")))\n" + setting + "\n(open-menu)");
+        EXPECT_NE(std::string::npos, report.find("( open-menu )")) << setting << report;
+        EXPECT_NE(std::string::npos, report.find(message)) << setting << report;
+    }
+}
+
+TEST_F(AutomationFixture, AFaultyEntryLeavesTheEntriesBeforeIt) {
+    Start({"0"});
+    ErrorOf("(setq *menu* '((\"a\") (\"b\" exec \"x\") 5 (\"c\")))\n(open-menu)");
+    EXPECT_EQ((std::vector<std::string>{"a", "b"}), window.menuItems);
+    EXPECT_EQ(2, player.MenuItemCount);
+}
+
+TEST_F(AutomationFixture, EachCallShowsOnlyTheCurrentMenu) {
+    Start({"0", "0"});
+    Run("(setq *menu* '((\"a\") (\"b\") (\"c\")))\n(open-menu)\n(setq *menu* '((\"d\")))\n"
+        "(open-menu)");
+    EXPECT_EQ((std::vector<std::string>{"d"}), window.menuItems);
+    // an empty menu offers nothing to choose
+    Start({"0"});
+    EXPECT_THROW(Run("(setq *menu* nil)\n(open-menu)"), host::DryRunStopped);
+    EXPECT_TRUE(window.menuItems.empty());
+}
+
+TEST_F(AutomationFixture, EveryOneOfManyEntriesIsShown) {
+    std::string entries;
+    for (int i = 0; i < 40; ++i) entries += "(\"m" + std::to_string(i) + "\")";
+    Start({"39"});
+    EXPECT_EQ("39 ", Run("(setq *menu* '(" + entries + "))\n(open-menu)"));
+    ASSERT_EQ(40u, window.menuItems.size());
+    EXPECT_EQ("m39", window.menuItems.back());
+}
+
+TEST_F(AutomationFixture, TheDryRunStopsWithoutAFittingChoice) {
+    for (const std::vector<std::string>& replies :
+         {std::vector<std::string>{}, {"2"}, {"-1"}, {"x"}, {"1x"}}) {
+        Start(replies);
+        EXPECT_THROW(Run("(setq *menu* '((\"a\") (\"b\")))\n(open-menu)"), host::DryRunStopped);
+    }
+}
+
+TEST_F(AutomationFixture, AClickRunsTheActionOnlyWhileTheFormIsOpen) {
+    Start({"0"});
+    Run("(setq *menu* '((\"a\" setq clicked 1) (\"b\")))\n(open-menu)");
+    automation::MenuItemClicked(Lisp(), 1);
+    EXPECT_EQ(1, player.MenuChoice);
+    player.FormOpenFlag = true;
+    automation::MenuItemClicked(Lisp(), 1);  // an entry of only a caption does nothing
+    EXPECT_EQ(1, player.MenuChoice);
+}
+
+}  // namespace
+}  // namespace automation_test
