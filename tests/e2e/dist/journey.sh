@@ -49,7 +49,9 @@ penrik_key 2 '(key "2")'
 recorded_edits=$(sparlo_edits)
 e2e_expect_eq "Sparlo's edits after the recording" "Hi|42|7|||" "$recorded_edits"
 e2e_screenshot 1-recording
-echo "2. Penrik recorded clicks and keys on Sparlo; its edits now read: $recorded_edits"
+echo "2. Penrik recorded these lines while the driver clicked and typed on Sparlo:"
+printf '     %s\n' "${RECORDED[@]}"
+echo "   Sparlo's edits 1 to 5 now read: $recorded_edits"
 
 penrik_own_click "$QUIT"
 penrik_save_as "$DIST_HOME/journey.l"
