@@ -83,6 +83,9 @@ void OpenMenu(lisp::BuiltinCall& call) {
         player.MenuChoice = ScriptedChoice(*answer, player.MenuItemCount);
     }
     while (player.MenuChoice == -1) desktop.window.WaitForMessages();
+    // What the closing menu left queued is read now, while the player's window is in front:
+    // read by the chosen macro's first call, it would take input from the macro's target.
+    desktop.window.AppliProcess();
     call.result = lisp::MakeInteger(player.MenuChoice);
 }
 

@@ -54,7 +54,12 @@ void ActivateWindow(lisp::BuiltinCall& call) {
         call.result = lisp::MakeNil();
         return;
     }
-    if (desktop.window.HasMainWindow()) ClickOwnWindow(desktop);
+    if (desktop.window.HasMainWindow()) {
+        ClickOwnWindow(desktop);
+        // The click activates the player's window when its messages are read: read them now,
+        // or the next read would take the foreground back from the target.
+        desktop.window.AppliProcess();
+    }
     if (!desktop.host.SetForeground(target)) call.result = lisp::MakeNil();
 }
 

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# The Tolvex demo: the player Tolvex.exe runs under Wine on a virtual display; its start-up
-# script drives the practice target Sparlo (fills its grid, passes one of its checks), and the
-# result is shown as text and screenshots.
+# The Tolvex demo, a user's first journey under Wine on a virtual display: the distribution zip
+# unzipped into an empty folder, a recording made with Penrik on the practice target Sparlo,
+# Tolvex.exe's sample menu listing it, and its replay bringing a fresh Sparlo to the same state.
+# Each step is told as it happens, with screenshots.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/build.sh" windows
 
-echo "== Tolvex.exe under Wine, driving Sparlo =="
-(cd "$root/build/windows" && bash "$root/tests/e2e/with-rig.sh" bash "$root/scripts/demo/on-wine.sh")
+echo "== Record with Penrik, choose from Tolvex's menu, replay on Sparlo (under Wine) =="
+bash "$root/tests/e2e/harness.sh" --name demo --bin "$root/build/windows/bin" \
+    --out "$root/build/windows/demo-journey" --limit 300 "$root/tests/e2e/dist/journey.sh"

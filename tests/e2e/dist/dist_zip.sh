@@ -1,24 +1,23 @@
 #!/usr/bin/env bash
 # Packs the zip from this build, unzips it into a fresh folder and checks that the folder is a
 # complete installation: every file, the texts as Windows editors expect them, and the sample
-# start-up script running up to its menu with the folder's own vesk.exe.
+# start-up script running a recorded menu entry and ending from its menu, with the folder's own
+# vesk.exe.
 set -euo pipefail
 # shellcheck source=../e2e-lib.sh
 source "$E2E_LIB"
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
+# shellcheck source-path=SCRIPTDIR source=dist-lib.sh
+source "$(dirname "$0")/dist-lib.sh"
+root=$DIST_ROOT
 
-zip=$(bash "$root/scripts/package.sh" "$E2E_BIN" "$E2E_OUT/pack") || e2e_fail "packing failed"
+dist_install
+zip=$DIST_ZIP install=$DIST_HOME
 [[ $(basename "$zip") == Tolvex-0.88.zip ]] || e2e_fail "unexpected archive name: $zip"
 
 expected=(Penrik.INI Penrik.exe Sparlo.exe Tolvex.INI Tolvex.MNU Tolvex.exe Tolvex.l vesk.exe)
 for page in "$root"/docs/*.md; do expected+=("docs/$(basename "$page")"); done
 e2e_expect_eq "files in the zip" "$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)" \
     "$(unzip -Z1 "$zip" | LC_ALL=C sort)"
-
-install=$E2E_OUT/install
-rm -rf "$install"
-mkdir -p "$install"
-unzip -q "$zip" -d "$install"
 
 [[ ! -s $install/Tolvex.MNU ]] || e2e_fail "Tolvex.MNU is not empty"
 for text in Tolvex.l Tolvex.INI Penrik.INI; do
@@ -30,18 +29,20 @@ done
 cmp -s <(iconv -f CP932 -t UTF-8 "$install/Tolvex.l" | tr -d '\r') "$root/dist/Tolvex.l" ||
     e2e_fail "Tolvex.l in the zip is not the converted sample"
 
-# A recorded entry in the menu file, as Penrik appends it.
-printf '%s\t(load "%s")\r\n\r\n' hello 'Z:\nowhere\hello.l' >"$install/Tolvex.MNU"
+# A recorded macro and its entry in the menu file, in Penrik's form (the path relative here).
+printf '(key "hi")\r\n' >"$install/hello.l"
+printf '%s\t(load "hello.l")\r\n\r\n' hello >"$install/Tolvex.MNU"
 
-# With no reply for the menu the dry run stops where the menu waits: everything before it,
-# reading the menu file and building *menu*, ran without an error.
+# The dry run chooses the recorded entry (the first item), which types its keys, and then the
+# sample's own last item, which ends the run: the whole start-up script runs without an error.
+# The menu holds the recorded entry and the sample's five items.
 status=0
-(cd "$install" && e2e_run 60 "$install/vesk.exe" --dry-run --trace trace.txt Tolvex.l) \
-    >"$E2E_OUT/vesk.out" 2>"$E2E_OUT/vesk.err" || status=$?
+(cd "$install" && e2e_run 60 "$install/vesk.exe" --dry-run --trace trace.txt \
+    --reply 0 --reply 5 Tolvex.l) >"$E2E_OUT/vesk.out" 2>"$E2E_OUT/vesk.err" || status=$?
 report=$(iconv -f CP932 -t UTF-8 "$E2E_OUT/vesk.err" 2>/dev/null || cat "$E2E_OUT/vesk.err")
-case $status in
-    3) ;;
-    1) [[ $report == *"( open-menu )"* ]] || e2e_fail "the sample script failed before its menu: $report" ;;
-    *) e2e_fail "vesk.exe Tolvex.l ended with status $status: $report" ;;
-esac
-echo "sample script ran to its menu (status $status): $report"
+((status == 0)) || e2e_fail "vesk.exe Tolvex.l ended with status $status: $report"
+# The keys are followed by the sample's pacing (autosleep), which recorded macros rely on.
+trace=$(tr -d '\r' <"$install/trace.txt")
+[[ $trace == *$'key 72 down\nkey 72 up\nkey 73 down\nkey 73 up\nsleep 100\n'* ]] ||
+    e2e_fail "the recorded entry did not type its keys, paced: $trace"
+echo "the sample script ran the recorded entry and ended from its menu"

@@ -45,8 +45,9 @@ penrik_start() {
         e2e_fail "the Penrik window did not appear"
 }
 
+# $1 (optional): the Sparlo.exe to start, by default the build's.
 sparlo_start() {
-    e2e_start Sparlo.exe
+    e2e_start "${1:-Sparlo.exe}"
     SPARLO_PID=$E2E_PID
     e2e_driver find "$SPARLO" --class TForm1 --timeout 15000 >/dev/null ||
         e2e_fail "the Sparlo window did not appear"

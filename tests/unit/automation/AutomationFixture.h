@@ -35,7 +35,7 @@ class RecordingWindow : public automation::PlayerWindow {
     void SetLeft(int value) override;
     void FormMinimize(bool minimize) override;
     void StayOnTop(bool onTop) override;
-    void AppliProcess() override {}
+    void AppliProcess() override { log.push_back("read messages"); }
 
     // Every wait pass runs onWait (a click, a key); a wait still going after 100 passes fails
     // the test.

@@ -32,11 +32,12 @@ TEST_F(AutomationFixture, OpenMenuPlacesTheWindow) {
         int pointerX, pointerY;
         std::string log;
     };
+    // After the choice the messages the closing menu left are read, before the macro runs.
     const std::vector<Case> cases = {
-        {"nil", 300, 100, "top 95|left 295|activate"},
+        {"nil", 300, 100, "top 95|left 295|activate|read messages"},
         // the pointer already rests 5 pixels inside the corner: no move
-        {"nil", 5, 5, "activate"},
-        {"'(100 300)", 0, 0, "top 100|left 300|activate"},
+        {"nil", 5, 5, "activate|read messages"},
+        {"'(100 300)", 0, 0, "top 100|left 300|activate|read messages"},
     };
     for (const Case& c : cases) {
         Start({"0"});

@@ -57,13 +57,16 @@ TEST_F(AutomationFixture, ListedTitlesAreCutAt254Bytes) {
     EXPECT_EQ("\"" + std::string(255, 'x') + "\" ", Run("(get-title)"));
 }
 
+// The click's messages are read before the target comes forward: read later, the click's
+// activation of the player's window would take the foreground back.
 TEST_F(AutomationFixture, ActivateWindowClicksThePlayerWindowThenBringsTheTargetForward) {
     Start({}, {{"A", {}}, {"B", {}}});
     window.top = 100;
     window.left = 200;
     EXPECT_EQ("t ", Run("(activate-window \"B\")"));
     EXPECT_EQ("move 205 105|mouse left down|mouse left up|move 0 0", Joined(Trace()));
-    EXPECT_EQ((std::vector<std::string>{"stay on top", "normal z-order"}), window.log);
+    EXPECT_EQ((std::vector<std::string>{"stay on top", "normal z-order", "read messages"}),
+              window.log);
     EXPECT_EQ("\"B\" ", Run("(get-title)"));
 }
 

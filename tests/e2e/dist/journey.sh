@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# A user's first journey, from the unzipped zip in a fresh folder: Penrik records clicks and
+# keys made on Sparlo and saves them, which registers the recording in Tolvex.MNU; Tolvex.exe
+# runs the shipped Tolvex.l, whose menu lists the recording; choosing it replays the recording
+# on a fresh Sparlo, which ends in the state the recording left; the sample's Sparlo macro
+# fills a Sparlo of its own; the menu's last item ends Tolvex. Each step is told on stdout and
+# shown in a screenshot (scripts/demo.sh runs this).
+set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=../e2e-lib.sh
+source "$E2E_LIB"
+# shellcheck source-path=SCRIPTDIR source=dist-lib.sh
+source "$(dirname "$0")/dist-lib.sh"
+# shellcheck source-path=SCRIPTDIR source=../recorder/penrik-lib.sh
+source "$(dirname "$0")/../recorder/penrik-lib.sh"
+# shellcheck source-path=SCRIPTDIR source=../player/player-lib.sh
+source "$(dirname "$0")/../player/player-lib.sh"
+
+# Sparlo's page Dummy4: the five edits, in the order of the grid's columns.
+readonly EDITS=('#109' '#110' '#111' '#112' '#113')
+
+# The texts of the five edits, each followed by a "|".
+sparlo_edits() {
+    local edit
+    for edit in "${EDITS[@]}"; do printf '%s|' "$(e2e_text "$SPARLO" "$edit")"; done
+}
+
+# Clicks item INDEX (from 0) of the dropped menu of COUNT items.
+menu_choose() {
+    local index=$1 count=$2 popup left top right bottom
+    popup=$(e2e_driver find "" --class "#32768" --timeout 15000) || e2e_fail "no menu dropped"
+    read -r left top right bottom < <(e2e_driver rect "hwnd:$popup")
+    e2e_driver click "$(((left + right) / 2))" "$((top + (bottom - top) * (2 * index + 1) / (2 * count)))"
+    e2e_driver wait-gone "hwnd:$popup" --timeout 5000 || e2e_fail "the menu stayed open"
+}
+
+dist_install
+# Penrik and Tolvex run from the installation, which holds their settings and Tolvex.MNU.
+WORK=$DIST_HOME APP=$DIST_HOME
+echo "1. $(basename "$DIST_ZIP") unzipped into the empty folder $DIST_HOME"
+
+sparlo_start "$DIST_HOME/Sparlo.exe"
+penrik_start
+e2e_driver activate "$SPARLO" --class TForm1
+penrik_record_hi
+penrik_key TAB '(key "[TAB]")'
+penrik_key 7 '(key "7")'
+penrik_click "$SPARLO" '#110'
+penrik_key 4 '(key "4")'
+penrik_key 2 '(key "2")'
+recorded_edits=$(sparlo_edits)
+e2e_expect_eq "Sparlo's edits after the recording" "Hi|42|7|||" "$recorded_edits"
+e2e_screenshot 1-recording
+echo "2. Penrik recorded these lines while the driver clicked and typed on Sparlo:"
+printf '     %s\n' "${RECORDED[@]}"
+echo "   Sparlo's edits 1 to 5 now read: $recorded_edits"
+
+penrik_own_click "$QUIT"
+penrik_save_as "$DIST_HOME/journey.l"
+penrik_expect_end
+recording_text
+expect_file "the saved recording" "$RECORDING" "$DIST_HOME/journey.l"
+expect_file "Tolvex.MNU" "journey"$'\t'"(load \"$(windows_path "$DIST_HOME/journey.l")\")"$'\r\n\r\n' \
+    "$DIST_HOME/Tolvex.MNU"
+echo "3. Saved as journey.l, which Penrik registered in Tolvex.MNU:"
+tr -d '\r' <"$DIST_HOME/Tolvex.MNU" | sed '/^$/d; s/^/     /'
+
+e2e_driver close "$SPARLO" --class TForm1
+e2e_driver wait-gone "$SPARLO" --class TForm1 || e2e_fail "Sparlo did not close"
+sparlo_start "$DIST_HOME/Sparlo.exe"
+e2e_expect_eq "a fresh Sparlo's edits" "|||||" "$(sparlo_edits)"
+player_start
+# The menu: the recorded entry, then the sample's five items, the last of which ends Tolvex.
+e2e_driver find "" --class "#32768" --timeout 15000 >/dev/null || e2e_fail "Tolvex.l opened no menu"
+e2e_screenshot 2-menu
+echo "4. A fresh Sparlo, and Tolvex.exe started: its Tolvex.l read Tolvex.MNU and opened its menu"
+menu_choose 0 6
+
+IFS='|' read -ra recorded_texts <<<"$recorded_edits"
+for ((i = 0; i < ${#EDITS[@]}; i++)); do
+    expected=${recorded_texts[i]:-}
+    e2e_driver wait-text "$SPARLO" "${EDITS[i]}" "$expected" --timeout 15000 ||
+        e2e_fail "the replay did not bring ${EDITS[i]} to \"$expected\""
+done
+e2e_screenshot 3-replayed
+echo "5. The menu's \"journey\" replayed the recording: Sparlo's edits read the same again"
+
+# The sample's own Sparlo macro starts a Sparlo of its own, brings it forward, types and pastes.
+e2e_driver close "$SPARLO" --class TForm1
+e2e_driver wait-gone "$SPARLO" --class TForm1 || e2e_fail "Sparlo did not close"
+menu_choose 1 6
+e2e_driver find "$SPARLO" --class TForm1 --timeout 15000 >/dev/null ||
+    e2e_fail "the sample macro did not start Sparlo"
+filled=(1001 15 2026 "山田太郎" 12)
+for ((i = 0; i < ${#EDITS[@]}; i++)); do
+    e2e_driver wait-text "$SPARLO" "${EDITS[i]}" "${filled[i]}" --timeout 15000 ||
+        e2e_fail "the sample macro did not bring ${EDITS[i]} to \"${filled[i]}\""
+done
+e2e_screenshot 4-sample-macro
+echo "6. The menu came back; its \"Sparlo: 入力欄を埋める\" started Sparlo and filled it: $(sparlo_edits)"
+
+menu_choose 5 6
+player_expect_clean_end "Tolvex ended from its menu"
+e2e_driver close "$SPARLO" --class TForm1
+e2e_driver wait-gone "$SPARLO" --class TForm1 || e2e_fail "the sample's Sparlo did not close"
+echo "7. Its last item ended Tolvex (status 0, no key held, tray icon gone)"
+echo "Screenshots: $E2E_OUT/1-recording.png $E2E_OUT/2-menu.png $E2E_OUT/3-replayed.png" \
+    "$E2E_OUT/4-sample-macro.png"
