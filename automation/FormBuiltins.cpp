@@ -133,10 +133,11 @@ void OpenForm(lisp::BuiltinCall& call) {
     BuildMacroMenu(call, desktop);
     player.FormOpenFlag = true;
     VariableReader read(call);
-    if (!read.IsSet("*form-historypos-hold*")) player.HistoryPos = -1;
+    MenuFormState& history = desktop.window.MenuForm();
+    if (!read.IsSet("*form-historypos-hold*")) history.HistoryPos = -1;
     const FormVariables form = ReadFormVariables(call, player);
-    player.HistoryCount = form.historyCount;
-    LoadHistory(player.HistoryList, form.sources,
+    history.HistoryCount = form.historyCount;
+    LoadHistory(history.HistoryList, form.sources,
                 [&desktop](const std::string& text) { ShowPlayerMessage(desktop, text); });
     desktop.window.MakeTrayIcon(false);
     FillGrid(desktop.window.Grid(), form, read.IsSet("*form-data-hold*"));
@@ -151,7 +152,7 @@ void OpenForm(lisp::BuiltinCall& call) {
     }
     if (!form.sources.historyFile.empty() && !read.IsSet("*form-historydata-hold*")) {
         WriteHistoryFile(form.sources.historyFile,
-                         HistoryFileLines(CurrentEntry(desktop.window.Grid()), player.HistoryList,
+                         HistoryFileLines(CurrentEntry(desktop.window.Grid()), history.HistoryList,
                                           form.historyCount));
     }
 }

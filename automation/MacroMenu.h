@@ -5,6 +5,7 @@
 
 #include "Builtins.h"
 #include "Interpreter.h"
+#include "MenuFormState.h"
 
 namespace automation {
 
@@ -17,6 +18,6 @@ void BuildMacroMenu(lisp::BuiltinCall& call, Desktop& desktop);
 
 // A click on item `index` (0-based): while the form is open the entry's action is evaluated
 // first; an error it raises escapes before the choice is recorded.
-void MenuItemClicked(lisp::Interpreter& lisp, int index);
+void MenuItemClicked(lisp::Interpreter& lisp, MenuFormState& menu, int index);
 
 }  // namespace automation

@@ -75,27 +75,27 @@ void OpenMenu(lisp::BuiltinCall& call) {
     const int waitMs = call.lisp.CheckArgType(call.name, lisp::ctInteger, wait).carInt;
     PlaceWindow(call, desktop);
     desktop.window.ActivateMainWindow();
-    lisp::PlayerState& player = desktop.player;
-    player.MenuChoice = -1;
+    MenuFormState& menu = desktop.window.MenuForm();
+    menu.MenuChoice = -1;
     desktop.host.Sleep(waitMs);
     DropMenu(desktop.host);
     if (auto answer = desktop.host.ScriptedAnswer(host::Prompt::Menu)) {
-        player.MenuChoice = ScriptedChoice(*answer, player.MenuItemCount);
+        menu.MenuChoice = ScriptedChoice(*answer, menu.MenuItemCount);
     }
-    while (player.MenuChoice == -1) desktop.window.WaitForMessages();
+    while (menu.MenuChoice == -1) desktop.window.WaitForMessages();
     // What the closing menu left queued is read now, while the player's window is in front:
     // read by the chosen macro's first call, it would take input from the macro's target.
     desktop.window.AppliProcess();
-    call.result = lisp::MakeInteger(player.MenuChoice);
+    call.result = lisp::MakeInteger(menu.MenuChoice);
 }
 
 }  // namespace
 
 void BuildMacroMenu(lisp::BuiltinCall& call, Desktop& desktop) {
     MenuItemsShown shown(desktop.window);
-    lisp::PlayerState& player = desktop.player;
-    player.MenuActions.clear();
-    player.MenuItemCount = 0;
+    MenuFormState& menu = desktop.window.MenuForm();
+    menu.MenuActions.clear();
+    menu.MenuItemCount = 0;
     lisp::Cell entries;
     call.lisp.ReadGlobalVar("*menu*", entries);
     while (entries.carType != lisp::ctNil) {
@@ -103,18 +103,18 @@ void BuildMacroMenu(lisp::BuiltinCall& call, Desktop& desktop) {
             call.lisp.CheckArgType(call.name, lisp::ctList, call.lisp.NextArg(entries));
         const lisp::Cell caption =
             call.lisp.CheckArgType(call.name, lisp::ctString, call.lisp.CellCar(entry));
-        player.MenuActions.push_back(call.lisp.CellCdr(entry));
+        menu.MenuActions.push_back(call.lisp.CellCdr(entry));
         shown.captions.push_back(caption.carText.str());
-        player.MenuItemCount = static_cast<int>(shown.captions.size());
+        menu.MenuItemCount = static_cast<int>(shown.captions.size());
     }
 }
 
-void MenuItemClicked(lisp::Interpreter& lisp, int index) {
-    lisp::PlayerState& player = lisp.Player();
-    if (player.FormOpenFlag && index >= 0 && index < static_cast<int>(player.MenuActions.size())) {
-        lisp.Eval(player.MenuActions[static_cast<std::size_t>(index)]);
+void MenuItemClicked(lisp::Interpreter& lisp, MenuFormState& menu, int index) {
+    if (lisp.Player().FormOpenFlag && index >= 0 &&
+        index < static_cast<int>(menu.MenuActions.size())) {
+        lisp.Eval(menu.MenuActions[static_cast<std::size_t>(index)]);
     }
-    player.MenuChoice = index;
+    menu.MenuChoice = index;
 }
 
 std::vector<lisp::BuiltinRow> MenuRows() {

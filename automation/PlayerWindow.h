@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FormGrid.h"
+#include "MenuFormState.h"
 
 namespace automation {
 
@@ -63,6 +64,8 @@ class PlayerWindow {
     // The grid model the cell built-ins and the form's keys work on; GridChanged shows it.
     virtual FormGrid& Grid() = 0;
     virtual void GridChanged() = 0;
+    // The menu's actions and choice and the form's history, kept with the window.
+    virtual MenuFormState& MenuForm() = 0;
     // The break-key timer (Timer1).
     virtual void EnableBreakTimer(bool enable) = 0;
     virtual void MakeTrayIcon(bool add) = 0;

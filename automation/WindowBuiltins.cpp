@@ -28,9 +28,7 @@ void GetTitle(lisp::BuiltinCall& call) {
     }
     const int n = call.lisp.EvalArgOfType(call.name, lisp::ctInteger, first).carInt;
     if (n <= 0) return;
-    lisp::PlayerState& player = call.lisp.Player();
-    player.TitleList = CollectWindowTitles(call.lisp.GetHost());
-    call.result = lisp::MakeString(NthListedTitle(player.TitleList, n));
+    call.result = lisp::MakeString(NthListedTitle(CollectWindowTitles(call.lisp.GetHost()), n));
 }
 
 // A click on the player's own window, under stay-on-top, with the pointer put back afterwards.

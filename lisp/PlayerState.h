@@ -1,12 +1,9 @@
 // The player's shared state: one record, owned by the program and handed to the interpreter
-// and the built-ins by reference. Window objects (menu items, forms) are not here; they belong
-// to the program's window layer.
+// and the built-ins by reference. What the macro menu and the input form keep is not here: it
+// stays with the player's window, on the other side of the built-ins.
 #pragma once
 
 #include <string>
-#include <vector>
-
-#include "Cell.h"
 
 namespace lisp {
 
@@ -55,16 +52,8 @@ struct PlayerState {
     bool Timer2Enabled = false;
     int OriginX = 0;
     int OriginY = 0;
-    std::string TitleList;
-    int MenuItemCount = 0;
-    std::vector<Cell> MenuActions;  // the actions of the last menu build, in menu order
-    int MenuChoice = -1;
+    // Set while open-form waits: the break key is then not asked about between steps.
     bool FormOpenFlag = false;
-    std::vector<std::string> HistoryList;
-    int HistoryPos = -1;
-    int HistoryCount = 0;
-    std::string LastFindText;
-    bool FirstPaintDone = false;
     Settings settings;
 };
 

@@ -2,13 +2,13 @@
 
 namespace player {
 
-void Shutdown(host::Host& host, lisp::PlayerState& player, lisp::Interpreter& lisp,
+void Shutdown(host::Host& host, automation::MenuFormState& menuForm, lisp::Interpreter& lisp,
               ShutdownWindow& window) {
     host.ReleaseAllInput();
     window.FreeMenuItems();
-    player.MenuItemCount = 0;
-    player.HistoryList.clear();
-    player.HistoryCount = 0;
+    menuForm.MenuItemCount = 0;
+    menuForm.HistoryList.clear();
+    menuForm.HistoryCount = 0;
     lisp.CleanupInterpreter();
     window.RemoveTrayIcon();
     window.ProcessPendingMessages();

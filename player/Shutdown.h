@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Interpreter.h"
-#include "PlayerState.h"
+#include "MenuFormState.h"
 #include "host/Host.h"
 
 namespace player {
@@ -21,7 +21,7 @@ class ShutdownWindow {
 // buttons, Ctrl, Shift and Alt in that order, then for anything else the script left pressed;
 // menu items and history freed; interpreter cleaned up; tray icon removed; pending messages
 // processed.
-void Shutdown(host::Host& host, lisp::PlayerState& player, lisp::Interpreter& lisp,
+void Shutdown(host::Host& host, automation::MenuFormState& menuForm, lisp::Interpreter& lisp,
               ShutdownWindow& window);
 
 }  // namespace player

@@ -71,14 +71,9 @@ void TForm_SG::FormCreate() {
     player_.ExeDir = host::ProgramDirectory();
     player_.AppTitle = "Tolvex V0.88";
     setText(player_.AppTitle);
-    player_.HistoryList.clear();
-    player_.MenuItemCount = 0;
-    player_.HistoryPos = -1;
-    player_.HistoryCount = 0;
-    player_.MenuChoice = -1;
+    menuForm_ = automation::MenuFormState();
     player_.AutoSleepMs = 0;
     player_.FormOpenFlag = false;
-    player_.TitleList.clear();
     player_.BreakKey = 27;
     player_.BlockInputCount = 0;
     SendMessageA(handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_.handle()));
@@ -101,8 +96,8 @@ void TForm_SG::FormCreate() {
 
 // Later paints never run the script again.
 void TForm_SG::FormPaint() {
-    if (player_.FirstPaintDone) return;
-    player_.FirstPaintDone = true;
+    if (firstPaintDone_) return;
+    firstPaintDone_ = true;
     const StartRequest request = ReadCommandLine(params_, player_.ExeDir);
     if (request.console) {
         if (showConsole) showConsole();
@@ -133,7 +128,7 @@ void TForm_SG::FormDestroy() {
     shutDown_ = true;
     Timer1.setEnabled(false);
     Timer2.setEnabled(false);
-    Shutdown(host_, player_, *lisp_, *this);
+    Shutdown(host_, menuForm_, *lisp_, *this);
 }
 
 void TForm_SG::ProcessPendingMessages() {
@@ -157,7 +152,7 @@ void TForm_SG::FollowTimer2Switch() {
 
 bool TForm_SG::WndProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (player_.HideTaskbar) KeepOffTaskbar(handle());
-    if (message == WM_SHOWWINDOW && wParam && !player_.FirstPaintDone) {
+    if (message == WM_SHOWWINDOW && wParam && !firstPaintDone_) {
         PostMessageA(handle(), kFirstPaintMessage, 0, 0);
     }
     if (IsOwnClick(message)) return true;

@@ -63,6 +63,7 @@ class TForm_SG : public gui::Form, public automation::PlayerWindow, private Shut
     void WaitForMessages() override;
     automation::FormGrid& Grid() override;
     void GridChanged() override;
+    automation::MenuFormState& MenuForm() override { return menuForm_; }
     void EnableBreakTimer(bool enable) override { Timer1.setEnabled(enable); }
     void MakeTrayIcon(bool add) override;
     void ShowForm(const automation::FormLook& look) override;
@@ -101,11 +102,15 @@ class TForm_SG : public gui::Form, public automation::PlayerWindow, private Shut
     std::vector<std::string> params_;
     bool shutDown_ = false;
     bool ending_ = false;
+    // The start-up script runs on the first paint only.
+    bool firstPaintDone_ = false;
     // Where activate-window clicks this window to win the foreground; the click is let through
     // to activate the window but must not open the menu it lands on.
     std::vector<POINT> ownClicks_;
 
     automation::FormGrid grid_;
+    automation::MenuFormState menuForm_;
+    std::string lastFindText_;  // the find text of the last completed search
     std::string statusText_;
     gui::Font gridFont_;
     gui::Font panelFont_;

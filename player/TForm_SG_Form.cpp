@@ -26,7 +26,7 @@ void TForm_SG::SetMenuItems(const std::vector<std::string>& captions) {
 
 // An error of the action is shown like any error of a window event; the choice is then kept.
 void TForm_SG::MainMenuClick(int index) {
-    RunEvaluation([this, index] { automation::MenuItemClicked(*lisp_, index); });
+    RunEvaluation([this, index] { automation::MenuItemClicked(*lisp_, menuForm_, index); });
 }
 
 void TForm_SG::ActivateMainWindow() {
@@ -99,8 +99,7 @@ std::optional<std::string> TForm_SG::OpenFileDialog(const automation::OpenDialog
 }
 
 automation::FormEdit TForm_SG::FormEditOf() {
-    return automation::FormEdit{Grid(), player_.HistoryList, player_.HistoryPos,
-                                player_.LastFindText};
+    return automation::FormEdit{Grid(), menuForm_.HistoryList, menuForm_.HistoryPos, lastFindText_};
 }
 
 // Enter is consumed: the grid's own Enter would open the editor on the row just left.

@@ -32,6 +32,7 @@ class HeadlessPlayerWindow : public automation::PlayerWindow {
     void WaitForMessages() override;
     automation::FormGrid& Grid() override { return grid_; }
     void GridChanged() override {}
+    automation::MenuFormState& MenuForm() override { return menuForm_; }
     void EnableBreakTimer(bool) override {}
     void MakeTrayIcon(bool) override {}
     void ShowForm(const automation::FormLook& look) override;
@@ -47,6 +48,7 @@ class HeadlessPlayerWindow : public automation::PlayerWindow {
   private:
     host::Host& host_;
     automation::FormGrid grid_;
+    automation::MenuFormState menuForm_;
     std::string waiting_;  // what the current wait is for
     int passes_ = 0;
 };

@@ -42,6 +42,7 @@ class RecordingWindow : public automation::PlayerWindow {
     std::function<void()> onWait;
     std::vector<std::string> menuItems;
     automation::FormGrid grid;
+    automation::MenuFormState menuForm;
     automation::FormLook look;
     std::string status;
     std::optional<std::string> chosenFile;
@@ -52,6 +53,7 @@ class RecordingWindow : public automation::PlayerWindow {
     void WaitForMessages() override;
     automation::FormGrid& Grid() override { return grid; }
     void GridChanged() override {}
+    automation::MenuFormState& MenuForm() override { return menuForm; }
     void EnableBreakTimer(bool enable) override;
     void MakeTrayIcon(bool add) override { log.push_back(add ? "tray on" : "tray off"); }
     void ShowForm(const automation::FormLook& shown) override;

@@ -73,7 +73,7 @@ TEST_F(OpenFormTest, RewritesTheHistoryFileWithTheCurrentEntryFirst) {
     folder.Write("p.txt", "older\t\r\nfixed\t\r\n");
     Run(Form("(setq *form-permanentfile* \"" + Path("p.txt") +
              "\")\n(open-form (progn (set-cell \"a\" 1) (set-cell \"b\" 3) t))"));
-    EXPECT_EQ((Strings{"old\t", "a\t\tb\t", "", "older\t", "fixed\t"}), player.HistoryList);
+    EXPECT_EQ((Strings{"old\t", "a\t\tb\t", "", "older\t", "fixed\t"}), window.menuForm.HistoryList);
     EXPECT_EQ("a\t\tb\t\r\nold\t\r\n\r\nolder\t\r\nfixed\t\r\n", folder.Read("h.txt"));
     EXPECT_EQ("", Joined(Trace()).substr(0, 0));
 }
@@ -89,23 +89,23 @@ TEST_F(OpenFormTest, HistoryCountBoundsTheEarlierEntries) {
 TEST_F(OpenFormTest, TheHoldVariablesKeepWhatTheLastFormLeft) {
     folder.Write("h.txt", "keep\t\r\n");
     window.grid.values = {"v", "w", "x", "y"};
-    player.HistoryPos = 0;
+    window.menuForm.HistoryPos = 0;
     Run(Form("(setq *form-data-hold* t)\n(setq *form-historypos-hold* t)\n"
              "(setq *form-historydata-hold* t)\n(open-form t)"));
     EXPECT_EQ((Strings{"v", "w", "x", "[END]"}), window.grid.values);
-    EXPECT_EQ(0, player.HistoryPos);
+    EXPECT_EQ(0, window.menuForm.HistoryPos);
     EXPECT_EQ("keep\t\r\n", folder.Read("h.txt"));
     Run(Form("(open-form t)"));
     EXPECT_EQ((Strings{"", "", "", "[END]"}), window.grid.values);
-    EXPECT_EQ(-1, player.HistoryPos);
+    EXPECT_EQ(-1, window.menuForm.HistoryPos);
     EXPECT_EQ("keep\t\r\n", folder.Read("h.txt"));
 }
 
 TEST_F(OpenFormTest, AMenuClickRunsItsActionWhileTheFormWaits) {
-    window.onWait = [this] { automation::MenuItemClicked(Lisp(), 1); };
+    window.onWait = [this] { automation::MenuItemClicked(Lisp(), window.menuForm, 1); };
     EXPECT_EQ("t ", Run(Form("(setq *menu* '((\"a\") (\"done\" setq finished t)))\n"
                              "(setq finished nil)\n(open-form finished)")));
-    EXPECT_EQ(1, player.MenuChoice);
+    EXPECT_EQ(1, window.menuForm.MenuChoice);
     EXPECT_EQ((Strings{"a", "done"}), window.menuItems);
 }
 

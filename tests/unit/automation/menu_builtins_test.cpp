@@ -16,7 +16,7 @@ TEST_F(AutomationFixture, OpenMenuDropsTheMenuAndGivesTheChosenIndex) {
         EXPECT_EQ(reply + " ", Run("(setq *menu* '((\"one\") (\"two\")))\n(open-menu)"));
         EXPECT_EQ((std::vector<std::string>{"one", "two"}), window.menuItems);
         EXPECT_EQ("sleep 200|key 18 down ext|key 84 down|key 84 up|key 18 up ext", Joined(Trace()));
-        EXPECT_EQ(std::stoi(reply), player.MenuChoice);
+        EXPECT_EQ(std::stoi(reply), window.menuForm.MenuChoice);
     }
 }
 
@@ -72,7 +72,7 @@ TEST_F(AutomationFixture, AFaultyEntryLeavesTheEntriesBeforeIt) {
     Start({"0"});
     ErrorOf("(setq *menu* '((\"a\") (\"b\" exec \"x\") 5 (\"c\")))\n(open-menu)");
     EXPECT_EQ((std::vector<std::string>{"a", "b"}), window.menuItems);
-    EXPECT_EQ(2, player.MenuItemCount);
+    EXPECT_EQ(2, window.menuForm.MenuItemCount);
 }
 
 TEST_F(AutomationFixture, EachCallShowsOnlyTheCurrentMenu) {
@@ -106,11 +106,11 @@ TEST_F(AutomationFixture, TheDryRunStopsWithoutAFittingChoice) {
 TEST_F(AutomationFixture, AClickRunsTheActionOnlyWhileTheFormIsOpen) {
     Start({"0"});
     Run("(setq *menu* '((\"a\" setq clicked 1) (\"b\")))\n(open-menu)");
-    automation::MenuItemClicked(Lisp(), 1);
-    EXPECT_EQ(1, player.MenuChoice);
+    automation::MenuItemClicked(Lisp(), window.menuForm, 1);
+    EXPECT_EQ(1, window.menuForm.MenuChoice);
     player.FormOpenFlag = true;
-    automation::MenuItemClicked(Lisp(), 1);  // an entry of only a caption does nothing
-    EXPECT_EQ(1, player.MenuChoice);
+    automation::MenuItemClicked(Lisp(), window.menuForm, 1);  // an entry of only a caption does nothing
+    EXPECT_EQ(1, window.menuForm.MenuChoice);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // get-title, activate-window, set-position and minimize.
 #include "AutomationFixture.h"
+#include "TitleList.h"
 
 namespace automation_test {
 namespace {
@@ -43,10 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{{"a***b", "C"}, "(get-title 2)", "\"b\" "},
         TitleCase{{"a***b", "C"}, "(get-title 3)", "\"C\" "}));
 
-TEST_F(AutomationFixture, NumberedGetTitleFillsTheTitleListAndChecksItsNumber) {
+TEST_F(AutomationFixture, TheTitleListEndsEachTitleAndGetTitleChecksItsNumber) {
     Start({}, {{"A", {}}, {"B", {}}});
-    Run("(get-title 1)");
-    EXPECT_EQ("A***B***", player.TitleList);
+    EXPECT_EQ("A***B***", automation::CollectWindowTitles(*desktop));
     EXPECT_EQ("line  1：( get-title ) 引数の属性が不正です：\"1\" ", ErrorOf("(get-title \"1\")"));
 }
 

@@ -34,6 +34,7 @@ class TracedWindow : public automation::PlayerWindow, public player::ShutdownWin
     void WaitForMessages() override {}
     automation::FormGrid& Grid() override { return grid_; }
     void GridChanged() override {}
+    automation::MenuFormState& MenuForm() override { return menuForm; }
     void EnableBreakTimer(bool) override {}
     void MakeTrayIcon(bool) override {}
     void ShowForm(const automation::FormLook&) override {}
@@ -46,6 +47,8 @@ class TracedWindow : public automation::PlayerWindow, public player::ShutdownWin
     void FreeMenuItems() override { host_.TraceLine("window: menu items freed"); }
     void RemoveTrayIcon() override { host_.TraceLine("window: tray icon removed"); }
     void ProcessPendingMessages() override { host_.TraceLine("window: messages processed"); }
+
+    automation::MenuFormState menuForm;
 
   private:
     host::DryRunHost& host_;

@@ -11,20 +11,21 @@ using ShutdownTest = PlayerFixture;
 TEST_F(ShutdownTest, ReleasesBlockAndKeysThenFreesAndRemovesInOrder) {
     Lisp().InitInterpreter();
     Lisp().LoadString("(blockinput 5) (key \"[SHIFT++][CTRL++][ALT++][LCLICK++][RCLICK++]\")");
-    player_.HistoryList = {"a", "b"};
-    player_.HistoryCount = 2;
-    player_.MenuItemCount = 3;
+    automation::MenuFormState& menuForm = Window().menuForm;
+    menuForm.HistoryList = {"a", "b"};
+    menuForm.HistoryCount = 2;
+    menuForm.MenuItemCount = 3;
     Lines();
-    player::Shutdown(Host(), player_, Lisp(), Window());
+    player::Shutdown(Host(), Window().menuForm, Lisp(), Window());
     const std::vector<std::string> expected = {
         "block off",      "key 1 up ext",  "key 2 up ext",
         "key 17 up ext",  "key 16 up ext", "key 18 up ext",
         "window: menu items freed", "window: tray icon removed", "window: messages processed"};
     EXPECT_EQ(Lines(), expected);
     EXPECT_FALSE(Lisp().InterpreterReady());
-    EXPECT_TRUE(player_.HistoryList.empty());
-    EXPECT_EQ(player_.HistoryCount, 0);
-    EXPECT_EQ(player_.MenuItemCount, 0);
+    EXPECT_TRUE(menuForm.HistoryList.empty());
+    EXPECT_EQ(menuForm.HistoryCount, 0);
+    EXPECT_EQ(menuForm.MenuItemCount, 0);
 }
 
 // A button outside the five (pressed through the host, as no key text can) goes after them.
@@ -33,7 +34,7 @@ TEST_F(ShutdownTest, AnythingElsePressedIsReleasedAfterTheFive) {
     Lisp().LoadString("(key \"[SHIFT++]\")");
     Host().SendMouseButton(host::MouseButton::Middle, true);
     Lines();
-    player::Shutdown(Host(), player_, Lisp(), Window());
+    player::Shutdown(Host(), Window().menuForm, Lisp(), Window());
     const std::vector<std::string> expected = {
         "key 16 up ext", "mouse middle up", "window: menu items freed", "window: tray icon removed",
         "window: messages processed"};
@@ -43,7 +44,7 @@ TEST_F(ShutdownTest, AnythingElsePressedIsReleasedAfterTheFive) {
 // Nothing held: the dry run releases nothing, and the window's steps still run.
 TEST_F(ShutdownTest, IdlePlayerOnlyCleansUp) {
     Lisp().InitInterpreter();
-    player::Shutdown(Host(), player_, Lisp(), Window());
+    player::Shutdown(Host(), Window().menuForm, Lisp(), Window());
     const std::vector<std::string> expected = {
         "window: menu items freed", "window: tray icon removed", "window: messages processed"};
     EXPECT_EQ(Lines(), expected);
