@@ -1,5 +1,6 @@
 // A minimal window for the driver's own test: an edit box, a button and a label. Pressing the
 // button copies the edit's text into the label, so a test can see both the typing and the click.
+// While the check box is ticked the label keeps changing, a window that never settles.
 #include <windows.h>
 
 #include <string>
@@ -11,6 +12,9 @@ constexpr char kTitle[] = "Tolvex rig target";
 constexpr int kEditId = 101;
 constexpr int kButtonId = 102;
 constexpr int kLabelId = 103;
+constexpr int kBlinkId = 104;
+constexpr UINT_PTR kBlinkTimer = 1;
+constexpr UINT kBlinkMs = 40;
 
 HWND CreateControl(HWND parent, const char* className, const char* text, DWORD style, int id, int x,
                    int y, int width) {
@@ -23,7 +27,8 @@ void CreateControls(HWND window) {
     HWND edit = CreateControl(window, "EDIT", "", WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, kEditId,
                               10, 10, 300);
     CreateControl(window, "BUTTON", "&Press", WS_TABSTOP | BS_PUSHBUTTON, kButtonId, 320, 10, 80);
-    CreateControl(window, "STATIC", "Not pressed", 0, kLabelId, 10, 50, 390);
+    CreateControl(window, "STATIC", "Not pressed", 0, kLabelId, 10, 50, 300);
+    CreateControl(window, "BUTTON", "&Blink", WS_TABSTOP | BS_AUTOCHECKBOX, kBlinkId, 320, 50, 80);
     SetFocus(edit);
 }
 
@@ -31,6 +36,20 @@ void CopyEditToLabel(HWND window) {
     char text[256] = "";
     GetDlgItemTextA(window, kEditId, text, sizeof text);
     SetDlgItemTextA(window, kLabelId, (std::string("Pressed: ") + text).c_str());
+}
+
+void Blink(HWND window) {
+    static bool lit = false;
+    lit = !lit;
+    SetDlgItemTextA(window, kLabelId, lit ? "##########" : "-");
+}
+
+void StartOrStopBlinking(HWND window) {
+    if (IsDlgButtonChecked(window, kBlinkId) == BST_CHECKED) {
+        SetTimer(window, kBlinkTimer, kBlinkMs, nullptr);
+    } else {
+        KillTimer(window, kBlinkTimer);
+    }
 }
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -42,6 +61,12 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
             if (LOWORD(wParam) == kButtonId && HIWORD(wParam) == BN_CLICKED) {
                 CopyEditToLabel(window);
             }
+            if (LOWORD(wParam) == kBlinkId && HIWORD(wParam) == BN_CLICKED) {
+                StartOrStopBlinking(window);
+            }
+            return 0;
+        case WM_TIMER:
+            if (wParam == kBlinkTimer) Blink(window);
             return 0;
         case WM_DESTROY:
             PostQuitMessage(0);
