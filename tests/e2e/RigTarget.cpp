@@ -1,6 +1,6 @@
 // A minimal window for the driver's own test: an edit box, a button and a label. Pressing the
 // button copies the edit's text into the label, so a test can see both the typing and the click.
-// While the check box is ticked the label keeps changing, a window that never settles.
+// While the check box is ticked the label counts up, a window that never settles.
 #include <windows.h>
 
 #include <string>
@@ -12,9 +12,9 @@ constexpr char kTitle[] = "Tolvex rig target";
 constexpr int kEditId = 101;
 constexpr int kButtonId = 102;
 constexpr int kLabelId = 103;
-constexpr int kBlinkId = 104;
-constexpr UINT_PTR kBlinkTimer = 1;
-constexpr UINT kBlinkMs = 40;
+constexpr int kCountId = 104;
+constexpr UINT_PTR kCountTimer = 1;
+constexpr UINT kCountMs = 40;
 
 HWND CreateControl(HWND parent, const char* className, const char* text, DWORD style, int id, int x,
                    int y, int width) {
@@ -28,7 +28,7 @@ void CreateControls(HWND window) {
                               10, 10, 300);
     CreateControl(window, "BUTTON", "&Press", WS_TABSTOP | BS_PUSHBUTTON, kButtonId, 320, 10, 80);
     CreateControl(window, "STATIC", "Not pressed", 0, kLabelId, 10, 50, 300);
-    CreateControl(window, "BUTTON", "&Blink", WS_TABSTOP | BS_AUTOCHECKBOX, kBlinkId, 320, 50, 80);
+    CreateControl(window, "BUTTON", "&Count", WS_TABSTOP | BS_AUTOCHECKBOX, kCountId, 320, 50, 80);
     SetFocus(edit);
 }
 
@@ -38,17 +38,17 @@ void CopyEditToLabel(HWND window) {
     SetDlgItemTextA(window, kLabelId, (std::string("Pressed: ") + text).c_str());
 }
 
-void Blink(HWND window) {
-    static bool lit = false;
-    lit = !lit;
-    SetDlgItemTextA(window, kLabelId, lit ? "##########" : "-");
+// A new text at every tick: a label that only toggled could look still to a sampler in step.
+void CountUp(HWND window) {
+    static int count = 0;
+    SetDlgItemTextA(window, kLabelId, ("Count " + std::to_string(++count)).c_str());
 }
 
-void StartOrStopBlinking(HWND window) {
-    if (IsDlgButtonChecked(window, kBlinkId) == BST_CHECKED) {
-        SetTimer(window, kBlinkTimer, kBlinkMs, nullptr);
+void StartOrStopCounting(HWND window) {
+    if (IsDlgButtonChecked(window, kCountId) == BST_CHECKED) {
+        SetTimer(window, kCountTimer, kCountMs, nullptr);
     } else {
-        KillTimer(window, kBlinkTimer);
+        KillTimer(window, kCountTimer);
     }
 }
 
@@ -61,12 +61,12 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
             if (LOWORD(wParam) == kButtonId && HIWORD(wParam) == BN_CLICKED) {
                 CopyEditToLabel(window);
             }
-            if (LOWORD(wParam) == kBlinkId && HIWORD(wParam) == BN_CLICKED) {
-                StartOrStopBlinking(window);
+            if (LOWORD(wParam) == kCountId && HIWORD(wParam) == BN_CLICKED) {
+                StartOrStopCounting(window);
             }
             return 0;
         case WM_TIMER:
-            if (wParam == kBlinkTimer) Blink(window);
+            if (wParam == kCountTimer) CountUp(window);
             return 0;
         case WM_DESTROY:
             PostQuitMessage(0);

@@ -38,14 +38,15 @@ done
 read -r left top right bottom < <(e2e_driver rect "$title" "#102")
 ((right > left && bottom > top && left >= 200)) || e2e_fail "odd button rectangle: $left $top $right $bottom"
 
-# settle returns for a window at rest and fails while its label keeps changing.
+# settle returns for a window at rest and fails while its label keeps counting (a wide quiet
+# time, so that a loaded machine's pauses are not taken for rest).
 e2e_driver settle "$title" --ms 300 --timeout 3000 || e2e_fail "the window at rest did not settle"
-e2e_driver click-control "$title" "Blink"
-if e2e_driver settle "$title" --ms 300 --timeout 1500 2>/dev/null; then
-    e2e_fail "the window settled while its label kept changing"
+e2e_driver click-control "$title" "Count"
+if e2e_driver settle "$title" --ms 1000 --timeout 3000 2>/dev/null; then
+    e2e_fail "the window settled while its label kept counting"
 fi
-e2e_driver click-control "$title" "Blink"
-e2e_driver settle "$title" --ms 300 --timeout 3000 || e2e_fail "the window did not settle after blinking"
+e2e_driver click-control "$title" "Count"
+e2e_driver settle "$title" --ms 300 --timeout 3000 || e2e_fail "the window did not settle after counting"
 
 # Failures must be reported as failures, and stop a chain of commands.
 if e2e_driver text "$title" "#999" --timeout 500 --then close "$title" 2>/dev/null; then

@@ -3,8 +3,10 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Timing.h"
@@ -17,34 +19,15 @@ namespace {
 constexpr int kDefaultQuietMs = 300;
 constexpr int kDefaultTimeoutMs = 5000;
 
-// A device context of the whole screen, released on every way out.
-class ScreenDc {
-  public:
-    ScreenDc() : dc_(GetDC(nullptr)) {
-        if (!dc_) throw std::runtime_error("GetDC of the screen failed");
-    }
-    ~ScreenDc() { ReleaseDC(nullptr, dc_); }
-    ScreenDc(const ScreenDc&) = delete;
-    ScreenDc& operator=(const ScreenDc&) = delete;
-    HDC Get() const { return dc_; }
-
-  private:
-    HDC dc_;
+// Device contexts released on every way out: the screen's is released, a memory one deleted.
+struct ReleaseScreenDc {
+    void operator()(HDC dc) const { ReleaseDC(nullptr, dc); }
 };
-
-class MemoryDc {
-  public:
-    explicit MemoryDc(HDC like) : dc_(CreateCompatibleDC(like)) {
-        if (!dc_) throw std::runtime_error("CreateCompatibleDC failed");
-    }
-    ~MemoryDc() { DeleteDC(dc_); }
-    MemoryDc(const MemoryDc&) = delete;
-    MemoryDc& operator=(const MemoryDc&) = delete;
-    HDC Get() const { return dc_; }
-
-  private:
-    HDC dc_;
+struct DeleteMemoryDc {
+    void operator()(HDC dc) const { DeleteDC(dc); }
 };
+using ScreenDc = std::unique_ptr<std::remove_pointer_t<HDC>, ReleaseScreenDc>;
+using MemoryDc = std::unique_ptr<std::remove_pointer_t<HDC>, DeleteMemoryDc>;
 
 // A 32-bit top-down bitmap whose pixels the driver reads directly, selected into a DC for its
 // lifetime.
@@ -92,10 +75,12 @@ uint64_t ScreenFingerprint(const RECT& rect) {
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
     if (width <= 0 || height <= 0) return 0;
-    ScreenDc screen;
-    MemoryDc memory(screen.Get());
-    PixelBuffer pixels(memory.Get(), width, height);
-    if (!BitBlt(memory.Get(), 0, 0, width, height, screen.Get(), rect.left, rect.top, SRCCOPY)) {
+    const ScreenDc screen(GetDC(nullptr));
+    if (!screen) throw std::runtime_error("GetDC of the screen failed");
+    const MemoryDc memory(CreateCompatibleDC(screen.get()));
+    if (!memory) throw std::runtime_error("CreateCompatibleDC failed");
+    PixelBuffer pixels(memory.get(), width, height);
+    if (!BitBlt(memory.get(), 0, 0, width, height, screen.get(), rect.left, rect.top, SRCCOPY)) {
         throw std::runtime_error("BitBlt from the screen failed");
     }
     GdiFlush();
@@ -117,7 +102,8 @@ struct WindowLook {
     uint64_t pixels = 0;
     bool repaintPending = false;
 
-    bool operator==(const WindowLook& other) const {
+    // Pending repaints are not compared: a look with one never counts as settled.
+    bool SameShapeAndPixels(const WindowLook& other) const {
         return shape == other.shape && pixels == other.pixels;
     }
 };
@@ -145,13 +131,14 @@ void RunSettle(const Args& args) {
     args.ExpectPositionals(1, 1);
     const int quietMs = args.IntOption("ms", kDefaultQuietMs);
     const int timeout = args.IntOption("timeout", kDefaultTimeoutMs);
-    const WindowQuery query{args.Positional(0, "TITLE"), args.Option("class", ""), args.Flag("any")};
+    const WindowQuery query{args.Positional(0, "TITLE"), args.Option("class", ""),
+                            args.Flag("any")};
     HWND hwnd = WaitForTopWindow(query, timeout);
     WindowLook last = LookAt(hwnd);
     ULONGLONG stableSince = GetTickCount64();
     const bool settled = PollUntil(timeout, [&] {
         WindowLook now = LookAt(hwnd);
-        if (!(now == last) || now.repaintPending) {
+        if (!now.SameShapeAndPixels(last) || now.repaintPending) {
             last = now;
             stableSince = GetTickCount64();
             return false;
