@@ -14,6 +14,9 @@
 #   e2e_screenshot NAME             PNG of the whole screen into $E2E_OUT/NAME.png
 #   e2e_fail MESSAGE                message to stderr, screenshot failure.png, exit 1
 #   e2e_expect_eq WHAT EXPECTED ACTUAL   byte comparison; on a difference e2e_fail with both shown
+#   e2e_wait_until SECONDS MESSAGE CMD [ARGS...]
+#                                   runs CMD every 0.1 s until it succeeds; past SECONDS
+#                                   e2e_fail with MESSAGE and what CMD printed on its last try
 #
 # e2e_fail exits the shell it runs in: call it from the script's own shell, not inside $(...).
 # The library installs an EXIT trap (ending what e2e_start started, screenshot on failure); a
@@ -24,6 +27,8 @@
     echo "e2e-lib.sh: run the test through harness.sh (E2E_BIN, E2E_OUT or the rig are missing)" >&2
     exit 2
 }
+
+source "$(dirname "${BASH_SOURCE[0]}")/processes.sh"
 
 E2E_PID=
 _e2e_started=()
@@ -154,6 +159,21 @@ e2e_expect_eq() {
     e2e_fail "$what differs
   expected: $(_e2e_show "$expected")
   actual:   $(_e2e_show "$actual")"
+}
+
+# CMD is a condition: quiet when it holds, saying what it saw when it does not (that text ends
+# up in the failure message). It runs in a subshell, so it cannot set the script's variables.
+_e2e_wait_output=
+_e2e_condition_holds() { _e2e_wait_output=$("$@" 2>&1); }
+
+e2e_wait_until() {
+    local limit=${1:?e2e_wait_until SECONDS MESSAGE CMD [ARGS...]}
+    local message=${2:?e2e_wait_until SECONDS MESSAGE CMD [ARGS...]}
+    shift 2
+    (($#)) || e2e_fail "e2e_wait_until: no condition to wait for"
+    poll_until "$limit" _e2e_condition_holds "$@" && return 0
+    e2e_fail "$message (after $limit s)${_e2e_wait_output:+:
+$_e2e_wait_output}"
 }
 
 # Runs from the EXIT trap, where errexit still holds: every step tolerates a process that is gone.

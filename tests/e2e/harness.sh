@@ -65,30 +65,18 @@ set +m
 # zombie leader would still count as a group member, so it is reaped before the group is checked.
 stop_script() {
     kill -TERM -- "-$group" 2>/dev/null
-    local i
-    for ((i = 0; i < 100; i++)); do
-        proc_alive "$group" || break
-        sleep 0.1
-    done
-    proc_alive "$group" && kill -KILL -- "-$group" 2>/dev/null
+    poll_until 10 proc_all_ended "$group" || kill -KILL -- "-$group" 2>/dev/null
     wait "$group" 2>/dev/null
 }
 
 end_leftovers() {
     kill -TERM -- "-$group" 2>/dev/null || return 0
-    local i
-    for ((i = 0; i < 50; i++)); do
-        kill -0 -- "-$group" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    kill -KILL -- "-$group" 2>/dev/null
+    poll_until 5 proc_group_ended "$group" || kill -KILL -- "-$group" 2>/dev/null
 }
 
 trap 'stop_script; end_leftovers; exit 130' INT
 trap 'stop_script; end_leftovers; exit 143' TERM
-deadline=$((SECONDS + limit))
-while proc_alive "$group" && ((SECONDS < deadline)); do sleep 0.1; done
-if proc_alive "$group"; then
+if ! poll_until "$limit" proc_all_ended "$group"; then
     timeout 20 import -window root "$out/failure.png" 2>/dev/null
     stop_script
     status=124

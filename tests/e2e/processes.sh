@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# Process helpers shared by with-rig.sh and harness.sh (Linux /proc).
+# Process helpers and the poll loop shared by with-rig.sh, harness.sh and e2e-lib.sh (Linux /proc).
 
 # True while PID runs; a zombie waiting for its parent's wait counts as ended.
 proc_alive() {
@@ -31,21 +31,35 @@ proc_tree() {
     done
 }
 
-proc_any_alive() {
+# True when none of the PIDs given runs any more.
+proc_all_ended() {
     local pid
-    for pid; do proc_alive "$pid" && return 0; done
-    return 1
+    for pid; do proc_alive "$pid" && return 1; done
+    return 0
+}
+
+# True when no process of the group is left (a zombie still counts: reap the leader first).
+proc_group_ended() {
+    ! kill -0 -- "-$1" 2>/dev/null
+}
+
+# Runs CMD every 0.1 s until it succeeds; false when SECONDS pass first. The one poll loop of
+# the end-to-end tests: the rig, the harness and e2e_wait_until all wait through it.
+poll_until() {
+    local limit=$1 deadline
+    shift
+    deadline=$((${EPOCHREALTIME/[.,]/} + limit * 1000000))
+    until "$@"; do
+        ((${EPOCHREALTIME/[.,]/} < deadline)) || return 1
+        sleep 0.1
+    done
 }
 
 # TERM to every PID given, up to SECONDS (the first argument) for them to end, then KILL.
 proc_stop() {
-    local limit=$1 i
+    local limit=$1
     shift
     kill -TERM "$@" 2>/dev/null
-    for ((i = 0; i < limit * 10; i++)); do
-        proc_any_alive "$@" || return 0
-        sleep 0.1
-    done
-    kill -KILL "$@" 2>/dev/null
+    poll_until "$limit" proc_all_ended "$@" || kill -KILL "$@" 2>/dev/null
     return 0
 }

@@ -85,20 +85,20 @@ trap teardown EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
+display_known() { grep -q . "$tmp/display" 2>/dev/null; }
+# The display number is written, or Xvfb has given up.
+xvfb_started_or_ended() { display_known || ! kill -0 "$xvfb_pid" 2>/dev/null; }
+
 start_xvfb() {
     Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp \
         3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
     xvfb_pid=$!
-    local i
-    for ((i = 0; i < 100; i++)); do
-        if grep -q . "$tmp/display" 2>/dev/null; then
-            DISPLAY=:$(head -n1 "$tmp/display")
-            export DISPLAY
-            return
-        fi
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.1
-    done
+    poll_until 10 xvfb_started_or_ended || true
+    if display_known; then
+        DISPLAY=:$(head -n1 "$tmp/display")
+        export DISPLAY
+        return
+    fi
     echo "with-rig.sh: Xvfb did not start:" >&2
     cat "$tmp/xvfb.log" >&2
     exit 1

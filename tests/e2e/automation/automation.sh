@@ -35,15 +35,33 @@ expect_printed() {
     e2e_expect_eq "$what" "$expected" "$printed"
 }
 
+# True when the log pane's file holds the line; otherwise shows what it holds.
+logged() {
+    grep -qxF "$1" target.log && return 0
+    echo "it holds:"
+    cat target.log
+    return 1
+}
+
 # Waits up to 3 s for a line in the log pane's file.
 expect_logged() {
-    local line=$1 i
-    for ((i = 0; i < 30; i++)); do
-        grep -qxF "$line" target.log && return 0
-        sleep 0.1
-    done
-    e2e_fail "the log pane did not log \"$line\"; it holds:
-$(cat target.log)"
+    e2e_wait_until 3 "the log pane did not log \"$1\"" logged "$1"
+}
+
+# True when the window titled $1 is in front; otherwise names the one that is.
+in_front() {
+    local foreground
+    foreground=$(e2e_utf8 "$(e2e_driver foreground)")
+    [[ $foreground == *" $1" ]] && return 0
+    echo "in front: $foreground"
+    return 1
+}
+
+# True once the log pane saw Shift go up after it last went down, from line $1 on.
+shift_released_after() {
+    tail -n +"$1" target.log | sed -n '/^keydown 16$/,$p' | grep -qx "keyup 16" && return 0
+    tail -n +"$1" target.log
+    return 1
 }
 
 center() {
@@ -91,8 +109,7 @@ e2e_driver find "$other" --timeout 10000 >/dev/null || e2e_fail "the second wind
 e2e_driver activate "$other"
 run_vesk activate "(list (activate-window \"No such window\") (activate-window \"$title\"))"
 expect_printed "activate-window" "(nil t )  "
-sleep 0.2
-[[ $(e2e_utf8 "$(e2e_driver foreground)") == *" $title" ]] || e2e_fail "the target is not in front: $(e2e_driver foreground)"
+e2e_wait_until 3 "the target is not in front" in_front "$title"
 # Both windows stand at the same place: the other one goes, so that later clicks find the target.
 e2e_driver close "$other"
 e2e_driver wait-gone "$other" --timeout 5000
@@ -146,12 +163,7 @@ run_vesk release "$focus_pane
 (key \"[SHIFT++]\")
 (no-such-function)"
 ((status == 1)) || e2e_fail "the failing script ended with status $status"
-for ((i = 0; i < 30; i++)); do
-    tail -n +$((before + 1)) target.log | sed -n '/^keydown 16$/,$p' | grep -qx "keyup 16" && break
-    sleep 0.1
-done
-((i < 30)) || e2e_fail "Shift was not released after the failed run:
-$(tail -n +$((before + 1)) target.log)"
+e2e_wait_until 3 "Shift was not released after the failed run" shift_released_after $((before + 1))
 
 # exec: with the flag it waits for the program, without it returns at once.
 run_vesk exec-wait "(exec \"autotarget.exe --mark exec-wait.mark 1500\" t)"
@@ -160,8 +172,7 @@ expect_printed "exec with wait" "t "
 run_vesk exec-nowait "(exec \"autotarget.exe --mark exec-nowait.mark 1500\")"
 expect_printed "exec without wait" "t "
 [[ ! -f exec-nowait.mark ]] || e2e_fail "exec without the flag waited for the program"
-for ((i = 0; i < 50; i++)); do [[ -f exec-nowait.mark ]] && break; sleep 0.1; done
-[[ -f exec-nowait.mark ]] || e2e_fail "the program started by exec did not run"
+e2e_wait_until 5 "the program started by exec did not run" test -f exec-nowait.mark
 
 e2e_screenshot done
 e2e_driver close "$title"

@@ -63,7 +63,8 @@ answer_cancel() {
 folder_dialog() {
     e2e_driver find "" --class "#32770" --timeout 15000 >/dev/null ||
         e2e_fail "the folder browser did not appear"
-    sleep 0.5  # the tree fills after the window appears
+    # Its tree fills after the window appears.
+    e2e_driver settle "" --class "#32770" || e2e_fail "the folder browser did not settle"
     e2e_driver activate "" --class "#32770" --then keys "$1"
 }
 answer_folder() { e2e_screenshot select-directory; folder_dialog RETURN; }

@@ -25,6 +25,16 @@ grid_is() {  # what, the three values expected in the grid's rows
         e2e_fail "$what: the grid holds $(e2e_text form TolvexStringGrid:1 | od -c | head -5)"
 }
 
+# True when the window's size is "WIDTH HEIGHT"; otherwise says what it is.
+window_size_is() {
+    local left=0 top=0 right=0 bottom=0 size
+    read -r left top right bottom < <(e2e_driver rect "$1") || { echo "no rectangle"; return 1; }
+    size="$((right - left)) $((bottom - top))"
+    [[ $size == "$2" ]] && return 0
+    echo "its size is $size"
+    return 1
+}
+
 e2e_driver click 110 150
 e2e_driver type "abc" && e2e_driver keys RETURN
 e2e_driver type "12" && e2e_driver keys RETURN
@@ -49,12 +59,7 @@ popup=$(e2e_driver find "" --class "#32768" --timeout 10000) || e2e_fail "no for
 read -r left top right bottom < <(e2e_driver rect "hwnd:$popup")
 e2e_driver click $(((left + right) / 2)) $(((top + bottom) / 2))
 # Closed, the window is the idle menu bar again (its caption stays the form's).
-for _ in $(seq 100); do
-    read -r left top right bottom < <(e2e_driver rect form)
-    [[ "$((right - left)) $((bottom - top))" == "70 16" ]] && break
-    sleep 0.1
-done
-e2e_expect_eq "idle window size" "70 16" "$((right - left)) $((bottom - top))"
+e2e_wait_until 10 "the window did not shrink to the idle menu bar" window_size_is form "70 16"
 e2e_expect_eq "history file" "$(printf 'new\t\r\nold\tone\t\r\nolder\t\r\n' | od -c)" \
     "$(od -c "$E2E_OUT/h.txt")"
 player_press_escape

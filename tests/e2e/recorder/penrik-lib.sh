@@ -110,7 +110,8 @@ penrik_save_as() {
     local path=$1
     e2e_driver find "" --class "#32770" --timeout 15000 >/dev/null ||
         e2e_fail "the save dialog did not appear"
-    sleep 0.5  # the dialog fills its controls after it appears
+    # The dialog fills its controls after it appears.
+    e2e_driver settle "" --class "#32770" || e2e_fail "the save dialog did not settle"
     e2e_driver settext "" "Edit:1" --class "#32770" "$(windows_path "$path")" \
         --then activate "" --class "#32770" --then keys RETURN
 }

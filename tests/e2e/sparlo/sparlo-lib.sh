@@ -27,9 +27,10 @@ sparlo_turn() {
     sparlo_expect_visible "$expect_id"
 }
 
-# A screenshot once the windows uncovered by a closed box have been painted again.
+# A screenshot once the form, uncovered by a closed box or turned to another page, has been
+# painted again.
 sparlo_screenshot() {
-    sleep 1.5
+    e2e_driver settle "$FORM" --class TForm1 --timeout 10000 || e2e_fail "the form did not settle"
     e2e_screenshot "$1"
 }
 

@@ -16,8 +16,7 @@
 
 namespace core_test {
 
-// One script and what it prints, or the report of the error it ends with (trailing blanks
-// dropped from either).
+// One script and what it prints, or the report of the error it ends with, byte for byte.
 struct ScriptCase {
     const char* script;
     const char* expected;
@@ -35,12 +34,8 @@ class CoreFixture {
         lisp_.InitInterpreter();
     }
 
-    // The printed value of the last form, or the error report; trailing blanks dropped.
-    std::string Run(const std::string& script) {
-        std::string text = test_support::Outcome(lisp_, script);
-        while (!text.empty() && text.back() == ' ') text.pop_back();
-        return text;
-    }
+    // The printed value of the last form, or the error report.
+    std::string Run(const std::string& script) { return test_support::Outcome(lisp_, script); }
 
   private:
     host::DryRunHost host_;

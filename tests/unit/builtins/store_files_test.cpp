@@ -69,7 +69,7 @@ TEST_P(LoadFormatTest, SplitsLinesAsTheFileFormatSays) {
     const std::string script = "(setq n (strings-load " + Quoted("in.txt") +
                                " 0)) (setq s \"\") (dotimes (i n) (setq s (concat s "
                                "(strings-get-string 0 (+ i 1)) \"|\"))) s";
-    EXPECT_EQ(Run(script), "\"" + std::string(c.lines) + "\"");
+    EXPECT_EQ(Run(script), "\"" + std::string(c.lines) + "\" ");
 }
 
 #define BYTES(text) text, sizeof(text) - 1
@@ -89,14 +89,14 @@ TEST_F(StoreFileTest, LoadReplacesTheStoreAndCountsItsLines) {
     Write("in.txt", "x\r\ny\r\n");
     EXPECT_EQ(Run("(strings-add \"old\" 3) (list (strings-load " + Quoted("in.txt") +
                   " 3) (strings-get-string 3 1))"),
-              "(2 \"x\" )");
+              "(2 \"x\" )  ");
 }
 
 TEST_F(StoreFileTest, LoadOfAMissingFileGivesNilAndKeepsTheStore) {
     EXPECT_EQ(Run("(strings-add \"old\" 0) (list (strings-load " + Quoted("missing.txt") +
                   " 0) (strings-count 0))"),
-              "(nil 1 )");
-    EXPECT_EQ(Run("(strings-load " + Quoted("") + " 0)"), "nil");
+              "(nil 1 )  ");
+    EXPECT_EQ(Run("(strings-load " + Quoted("") + " 0)"), "nil ");
     EXPECT_EQ(Run("(strings-load " + Quoted("in.txt") + " 8)"),
               "line  1：( strings-load ) strings 番号が不正です：8");
 }
@@ -105,20 +105,20 @@ TEST_F(StoreFileTest, SaveWritesEveryLineWithCrLfAndRoundTrips) {
     const std::string lines =
         "(strings-add \"a\" 0) (strings-add \"\" 0) "
         "(strings-add (concat \"あ\" (code-char 10) \"表\") 0) ";
-    EXPECT_EQ(Run(lines + "(strings-save " + Quoted("out.txt") + " 0)"), "t");
+    EXPECT_EQ(Run(lines + "(strings-save " + Quoted("out.txt") + " 0)"), "t ");
     EXPECT_EQ(Read("out.txt"), "a\r\n\r\nあ\n表\r\n");
     EXPECT_EQ(Run(lines + "(strings-save " + Quoted("out.txt") + " 0 \"W\") (strings-load " +
                   Quoted("out.txt") +
                   " 1) (list (strings-count 1) (equal (strings-get-string 1 3) "
                   "(strings-get-string 0 3)))"),
-              "(3 t )");
+              "(3 t )  ");
     EXPECT_EQ(Names(), "out.txt|");
 }
 
 TEST_F(StoreFileTest, TheTemporaryFileTouchesNoFileOfTheUser) {
     Write("out.txt.~new", "mine");
     Write("~aaaaaaaaaa.tmp", "mine too");
-    EXPECT_EQ(Run("(strings-add \"a\" 0) (strings-save " + Quoted("out.txt") + " 0)"), "t");
+    EXPECT_EQ(Run("(strings-add \"a\" 0) (strings-save " + Quoted("out.txt") + " 0)"), "t ");
     EXPECT_EQ(Read("out.txt"), "a\r\n");
     EXPECT_EQ(Read("out.txt.~new"), "mine");
     EXPECT_EQ(Read("~aaaaaaaaaa.tmp"), "mine too");
@@ -143,13 +143,14 @@ TEST_F(StoreFileTest, AReadOnlyFileIsNeitherRewrittenNorAppendedTo) {
 
 TEST_F(StoreFileTest, SaveOfAnEmptyStoreLeavesAnEmptyFile) {
     Write("out.txt", "old\r\n");
-    EXPECT_EQ(Run("(strings-save " + Quoted("out.txt") + " 0 nil)"), "t");
+    EXPECT_EQ(Run("(strings-save " + Quoted("out.txt") + " 0 nil)"), "t ");
     EXPECT_EQ(Read("out.txt"), "");
 }
 
 TEST_F(StoreFileTest, AppendModeAddsAfterTheExistingBytes) {
     Write("out.txt", "old\x1a");
-    EXPECT_EQ(Run("(strings-add \"new\" 0) (strings-save " + Quoted("out.txt") + " 0 \"A\")"), "t");
+    EXPECT_EQ(Run("(strings-add \"new\" 0) (strings-save " + Quoted("out.txt") + " 0 \"A\")"),
+              "t ");
     EXPECT_EQ(Read("out.txt"), "old\x1anew\r\n");
     EXPECT_EQ(Run("(strings-add \"x\" 0) (strings-save " + Quoted("none.txt") + " 0 \"a\")"),
               "ﾌｧｲﾙが見つかりません");
@@ -162,7 +163,7 @@ TEST_F(StoreFileTest, AnUnknownModeWritesNothing) {
               "line  1：( strings-save ) アクセスモード指定が不正です：x");
     EXPECT_EQ(Read("out.txt"), "old\r\n");
     EXPECT_EQ(Run("(strings-save " + Quoted("out.txt") + " 0 1)"),
-              "line  1：( strings-save ) 引数の属性が不正です：1");
+              "line  1：( strings-save ) 引数の属性が不正です：1 ");
 }
 
 TEST_F(StoreFileTest, IoFailuresReportThePlatformTexts) {
@@ -173,7 +174,7 @@ TEST_F(StoreFileTest, IoFailuresReportThePlatformTexts) {
     EXPECT_EQ(Run("(strings-save " + Quoted("folder") + " 0 \"a\")"),
               "ﾌｧｲﾙへのｱｸｾｽが拒否されました");
     EXPECT_TRUE(fs::is_directory(Path("folder")));
-    EXPECT_EQ(Run("(strings-load " + Quoted("folder") + " 0)"), "nil");
+    EXPECT_EQ(Run("(strings-load " + Quoted("folder") + " 0)"), "nil ");
 }
 
 TEST_F(StoreFileTest, AppendingToAFullDiskReportsIt) {

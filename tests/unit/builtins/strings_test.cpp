@@ -11,29 +11,29 @@ TEST_P(TextTest, Evaluates) {
 INSTANTIATE_TEST_SUITE_P(
     Strings, TextTest,
     ::testing::Values(
-        ScriptCase{"(concat \"ab\" nil \"cd\")", "\"abcd\""}, ScriptCase{"(concat nil)", "\"\""},
-        ScriptCase{"(concat)", "line  1：( concat ) 引数の数が不正です：nil"},
-        ScriptCase{"(concat \"a\" 1)", "line  1：( concat ) 引数の属性が不正です：1"},
-        ScriptCase{"(string-upcase \"abcｚあ\")", "\"ABCｚあ\""},
-        ScriptCase{"(string-upcase nil)", "\"NIL\""},
-        ScriptCase{"(string-downcase \"ABCＡ\")", "\"abcＡ\""},
-        ScriptCase{"(setq s \"abc\") (string-upcase s) s", "\"abc\""},
+        ScriptCase{"(concat \"ab\" nil \"cd\")", "\"abcd\" "}, ScriptCase{"(concat nil)", "\"\" "},
+        ScriptCase{"(concat)", "line  1：( concat ) 引数の数が不正です：nil "},
+        ScriptCase{"(concat \"a\" 1)", "line  1：( concat ) 引数の属性が不正です：1 "},
+        ScriptCase{"(string-upcase \"abcｚあ\")", "\"ABCｚあ\" "},
+        ScriptCase{"(string-upcase nil)", "\"NIL\" "},
+        ScriptCase{"(string-downcase \"ABCＡ\")", "\"abcＡ\" "},
+        ScriptCase{"(setq s \"abc\") (string-upcase s) s", "\"abc\" "},
         // The trail byte of ア (0x41) must not be taken for the letter A.
-        ScriptCase{"(string-downcase \"ア\")", "\"ア\""}, ScriptCase{"(trim nil)", "\"nil\""},
-        ScriptCase{"(ltrim nil)", "\"nil\""}, ScriptCase{"(trim \"　 x y\t　\")", "\"x y\""},
-        ScriptCase{"(ltrim \"  x  \")", "\"x  \""}, ScriptCase{"(rtrim \"  x  \")", "\"  x\""},
-        ScriptCase{"(trim 1)", "line  1：( trim ) 引数の属性が不正です：1"},
-        ScriptCase{"(string-match \"b\" \"abc\")", "1"},
-        ScriptCase{"(string-match \"う\" \"あいう\")", "2"},
-        ScriptCase{"(string-match \"A\" \"ア\")", "nil"},
-        ScriptCase{"(string-match \"\" \"abc\")", "nil"},
-        ScriptCase{"(string-match \"B\" \"abc\")", "nil"},
-        ScriptCase{"(string-match \"a\" 1)", "line  1：( string-match ) 引数の属性が不正です：1"},
-        ScriptCase{"(substitute-string \"aaa\" \"aa\" \"b\")", "\"ba\""},
-        ScriptCase{"(substitute-string \"abc\" \"\" \"x\")", "\"abc\""},
-        ScriptCase{"(substitute-string \"あいあ\" \"あ\" \"[あ]\")", "\"[あ]い[あ]\""},
+        ScriptCase{"(string-downcase \"ア\")", "\"ア\" "}, ScriptCase{"(trim nil)", "\"nil\" "},
+        ScriptCase{"(ltrim nil)", "\"nil\" "}, ScriptCase{"(trim \"　 x y\t　\")", "\"x y\" "},
+        ScriptCase{"(ltrim \"  x  \")", "\"x  \" "}, ScriptCase{"(rtrim \"  x  \")", "\"  x\" "},
+        ScriptCase{"(trim 1)", "line  1：( trim ) 引数の属性が不正です：1 "},
+        ScriptCase{"(string-match \"b\" \"abc\")", "1 "},
+        ScriptCase{"(string-match \"う\" \"あいう\")", "2 "},
+        ScriptCase{"(string-match \"A\" \"ア\")", "nil "},
+        ScriptCase{"(string-match \"\" \"abc\")", "nil "},
+        ScriptCase{"(string-match \"B\" \"abc\")", "nil "},
+        ScriptCase{"(string-match \"a\" 1)", "line  1：( string-match ) 引数の属性が不正です：1 "},
+        ScriptCase{"(substitute-string \"aaa\" \"aa\" \"b\")", "\"ba\" "},
+        ScriptCase{"(substitute-string \"abc\" \"\" \"x\")", "\"abc\" "},
+        ScriptCase{"(substitute-string \"あいあ\" \"あ\" \"[あ]\")", "\"[あ]い[あ]\" "},
         ScriptCase{"(substitute-string \"a\" \"a\")",
-                   "line  1：( substitute-string ) 引数の数が不正です：(\"a\" \"a\" )"}));
+                   "line  1：( substitute-string ) 引数の数が不正です：(\"a\" \"a\" )  "}));
 
 using SplitTest = ScriptTest;
 TEST_P(SplitTest, Evaluates) {
@@ -41,15 +41,15 @@ TEST_P(SplitTest, Evaluates) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Strings, SplitTest,
-    ::testing::Values(ScriptCase{"(equal (split-string \"a,,b\" \",\") '(\"a\" \"\" \"b\"))", "t"},
-                      ScriptCase{"(equal (split-string \"a,b,\" \",\") '(\"a\" \"b\"))", "t"},
-                      ScriptCase{"(equal (split-string \",a\" \",\") '(\"\" \"a\"))", "t"},
-                      ScriptCase{"(equal (split-string \"\" \",\") '(\"\"))", "t"},
-                      ScriptCase{"(equal (split-string \"a,b\" \"\") '(\"a,b\"))", "t"},
-                      ScriptCase{"(equal (split-string \"あ、い\" \"、\") '(\"あ\" \"い\"))", "t"},
-                      ScriptCase{"(length (split-string \"x::y::z\" \"::\"))", "3"},
+    ::testing::Values(ScriptCase{"(equal (split-string \"a,,b\" \",\") '(\"a\" \"\" \"b\"))", "t "},
+                      ScriptCase{"(equal (split-string \"a,b,\" \",\") '(\"a\" \"b\"))", "t "},
+                      ScriptCase{"(equal (split-string \",a\" \",\") '(\"\" \"a\"))", "t "},
+                      ScriptCase{"(equal (split-string \"\" \",\") '(\"\"))", "t "},
+                      ScriptCase{"(equal (split-string \"a,b\" \"\") '(\"a,b\"))", "t "},
+                      ScriptCase{"(equal (split-string \"あ、い\" \"、\") '(\"あ\" \"い\"))", "t "},
+                      ScriptCase{"(length (split-string \"x::y::z\" \"::\"))", "3 "},
                       ScriptCase{"(split-string \"a\" nil)",
-                                 "line  1：( split-string ) 引数の属性が不正です：nil"}));
+                                 "line  1：( split-string ) 引数の属性が不正です：nil "}));
 
 using WidthTest = ScriptTest;
 TEST_P(WidthTest, Evaluates) {
@@ -57,15 +57,15 @@ TEST_P(WidthTest, Evaluates) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Strings, WidthTest,
-    ::testing::Values(ScriptCase{"(hankaku-to-zenkaku \"ｱ\")", "\"ア\""},
-                      ScriptCase{"(hankaku-to-zenkaku \"ｶﾞﾊﾟ Az1\")", "\"ガパ　Ａｚ１\""},
-                      ScriptCase{"(zenkaku-to-hankaku \"Ａ\")", "\"A\""},
+    ::testing::Values(ScriptCase{"(hankaku-to-zenkaku \"ｱ\")", "\"ア\" "},
+                      ScriptCase{"(hankaku-to-zenkaku \"ｶﾞﾊﾟ Az1\")", "\"ガパ　Ａｚ１\" "},
+                      ScriptCase{"(zenkaku-to-hankaku \"Ａ\")", "\"A\" "},
                       ScriptCase{"(zenkaku-to-hankaku \"ガパ　ａ漢字ひらがな\")",
-                                 "\"ｶﾞﾊﾟ a漢字ひらがな\""},
-                      ScriptCase{"(zenkaku-to-hankaku \"\")", "\"\""},
-                      ScriptCase{"(hankaku-to-zenkaku \"\")", "\"\""},
+                                 "\"ｶﾞﾊﾟ a漢字ひらがな\" "},
+                      ScriptCase{"(zenkaku-to-hankaku \"\")", "\"\" "},
+                      ScriptCase{"(hankaku-to-zenkaku \"\")", "\"\" "},
                       ScriptCase{"(zenkaku-to-hankaku nil)",
-                                 "line  1：( zenkaku-to-hankaku ) 引数の属性が不正です：nil"}));
+                                 "line  1：( zenkaku-to-hankaku ) 引数の属性が不正です：nil "}));
 
 }  // namespace
 }  // namespace core_test

@@ -1,10 +1,10 @@
-#include "windows_lookup.h"
+#include "WindowsLookup.h"
 
 #include <cstdio>
 #include <stdexcept>
 
-#include "args.h"
-#include "timing.h"
+#include "Args.h"
+#include "Timing.h"
 
 namespace tdriver {
 

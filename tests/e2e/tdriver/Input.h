@@ -1,5 +1,5 @@
-// Synthetic mouse and keyboard input, paced as Wine needs it (see WINE-NOTES: 30 ms between the
-// steps of a click; key pollers see a key only when it is held 60 ms or more).
+// Synthetic mouse and keyboard input, paced as Wine needs it: 30 ms between the steps of a click,
+// and key pollers (GetAsyncKeyState) see a key only when it is held 60 ms or more.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "mouse_buttons.h"
+#include "MouseButtons.h"
 
 #include <windows.h>
 
@@ -7,7 +7,7 @@
 namespace tdriver {
 namespace {
 
-// The pointer settles before the button moves (see WINE-NOTES: 30 ms between click steps).
+// Under Wine the pointer needs 30 ms to settle before the button moves.
 constexpr DWORD kSettleMs = 30;
 
 }  // namespace

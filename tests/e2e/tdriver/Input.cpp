@@ -1,4 +1,4 @@
-#include "input.h"
+#include "Input.h"
 
 #include <windows.h>
 
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "args.h"
+#include "Args.h"
 
 namespace tdriver {
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # tdriver against rig_target.exe: find, activate, click, type (with the characters the keymap fix
-# is about), read back, settext with Japanese text, list controls, close.
+# is about), read back, settext with Japanese text, list controls, wait for the window to settle,
+# close.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=e2e-lib.sh
 source "$E2E_LIB"
@@ -36,6 +37,16 @@ $children"
 done
 read -r left top right bottom < <(e2e_driver rect "$title" "#102")
 ((right > left && bottom > top && left >= 200)) || e2e_fail "odd button rectangle: $left $top $right $bottom"
+
+# settle returns for a window at rest and fails while its label keeps counting (a wide quiet
+# time, so that a loaded machine's pauses are not taken for rest).
+e2e_driver settle "$title" --ms 300 --timeout 3000 || e2e_fail "the window at rest did not settle"
+e2e_driver click-control "$title" "Count"
+if e2e_driver settle "$title" --ms 1000 --timeout 3000 2>/dev/null; then
+    e2e_fail "the window settled while its label kept counting"
+fi
+e2e_driver click-control "$title" "Count"
+e2e_driver settle "$title" --ms 300 --timeout 3000 || e2e_fail "the window did not settle after counting"
 
 # Failures must be reported as failures, and stop a chain of commands.
 if e2e_driver text "$title" "#999" --timeout 500 --then close "$title" 2>/dev/null; then

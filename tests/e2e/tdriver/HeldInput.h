@@ -2,7 +2,7 @@
 // down, and whether a window has a task-bar button.
 #pragma once
 
-#include "args.h"
+#include "Args.h"
 
 namespace tdriver {
 

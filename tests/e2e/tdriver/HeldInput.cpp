@@ -1,4 +1,4 @@
-#include "held_input.h"
+#include "HeldInput.h"
 
 #include <windows.h>
 
@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "timing.h"
-#include "windows_lookup.h"
+#include "Timing.h"
+#include "WindowsLookup.h"
 
 namespace tdriver {
 namespace {

@@ -1,13 +1,14 @@
-#include "commands.h"
+#include "Commands.h"
 
 #include <cstdio>
 #include <stdexcept>
 
-#include "held_input.h"
-#include "input.h"
-#include "mouse_buttons.h"
-#include "timing.h"
-#include "windows_lookup.h"
+#include "HeldInput.h"
+#include "Input.h"
+#include "MouseButtons.h"
+#include "Timing.h"
+#include "WindowSettle.h"
+#include "WindowsLookup.h"
 
 namespace tdriver {
 
@@ -204,6 +205,7 @@ const std::vector<Command>& Commands() {
         {"mouse-up", "[--right]", {"right"}, {}, RunMouseUp},
         {"held", "[--until TEXT] [--timeout MS]", {}, {"until", "timeout"}, RunHeld},
         {"taskbar", "TITLE [--class CLS]", {}, window, RunTaskbar},
+        {"settle", "TITLE [--ms N] [--timeout MS]", {"any"}, {"class", "timeout", "ms"}, RunSettle},
     };
     return commands;
 }

@@ -2,7 +2,7 @@
 // polling the button state (the recorder) can be waited for while it is down.
 #pragma once
 
-#include "args.h"
+#include "Args.h"
 
 namespace tdriver {
 
