@@ -12,15 +12,18 @@ readonly IDYES=6 IDNO=7  # the box's button identifiers
 # Starts the player on the script and presses the break key until the question shows. The press
 # must outlast one refresh of Wine's key state (50 ms); a key still down when the question's box
 # lets the break timer run ends the player instead, as that timer always does: the player is then
-# started again.
+# started again. Without a window manager a new player may not get the keyboard: it is activated.
 start_and_ask() {
     local what=$1 attempt
+    player_start
     for attempt in 1 2 3 4 5; do
-        player_start
+        e2e_driver activate "$TITLE" >/dev/null || true
         e2e_driver keys ESCAPE --hold 60
         e2e_driver find "$BANNER" --class "#32770" --timeout 3000 >/dev/null && break
-        kill -0 "$PLAYER_PID" 2>/dev/null && e2e_fail "$what: the break key asked nothing"
-        player_expect_clean_end "$what: the break timer, attempt $attempt"
+        if ! kill -0 "$PLAYER_PID" 2>/dev/null; then
+            player_expect_clean_end "$what: the break timer, attempt $attempt"
+            player_start
+        fi
     done
     player_expect_box "$what: question" "$BANNER" "$QUESTION"
 }
