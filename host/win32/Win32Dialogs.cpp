@@ -52,7 +52,13 @@ BoxAnswer Win32Host::ShowMessageBox(const MessageBoxRequest& request) {
     UINT style = ButtonStyle(request.buttons) | IconStyle(request.icon);
     if (request.systemModal) style |= MB_SYSTEMMODAL;
     if (request.setForeground) style |= MB_SETFOREGROUND;
-    switch (MessageBoxA(nullptr, request.text.c_str(), request.caption.c_str(), style)) {
+    // Wine ends a Yes/No box on Escape with Cancel, an answer Windows never gives: the break key
+    // that raised the evaluator's question would answer it at once. Such a box is asked again.
+    int answer = IDCANCEL;
+    do {
+        answer = MessageBoxA(nullptr, request.text.c_str(), request.caption.c_str(), style);
+    } while (answer == IDCANCEL && request.buttons == BoxButtons::YesNo);
+    switch (answer) {
         case IDOK:
             return BoxAnswer::Ok;
         case IDYES:

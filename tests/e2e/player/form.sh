@@ -1,6 +1,7 @@
 # The input form: values typed into the grid with Enter, Ctrl+I, Ctrl+D and Ctrl+N, the history walked
-# with Ctrl+Left and Ctrl+Right; a menu action run while the form is open ends it, and the
-# history file then holds the new entry first, byte for byte.
+# with Ctrl+Left and Ctrl+Right, found with Ctrl+F (twice: the next older match, then none) and
+# the clipboard pasted with Ctrl+P (No, then Yes); a menu action run while the form is open ends
+# it, and the history file then holds the new entry first, byte for byte.
 set -euo pipefail
 source "$E2E_LIB"
 source "$(dirname "$0")/player-lib.sh"
@@ -13,6 +14,8 @@ player_script "$E2E_OUT/form.l" "(setq *form-historyfile* \"$(player_winpath "$E
 (setq *form-title* \"form\")
 (setq *menu* (quote ((\"done\" setq finished t))))
 (setq finished nil)
+(setq crlf (concat (code-char 13) (code-char 10)))
+(write-clipboard (concat \"p1\" crlf \"p2\" crlf))
 (open-form finished)"
 player_start "-f=$(player_winpath "$E2E_OUT/form.l")"
 e2e_driver find form --class TForm_SG --timeout 10000 >/dev/null || e2e_fail "no form"
@@ -48,6 +51,37 @@ e2e_driver keys CONTROL+I
 grid_is "Ctrl+I" '' old one
 e2e_driver keys CONTROL+D
 grid_is "Ctrl+D" old one ''
+
+# Keys reach the grid again after a dialog or box has closed.
+focus_grid() {
+    e2e_driver activate form --then click 110 150
+}
+
+e2e_driver keys CONTROL+F
+finder=$(e2e_driver find "" --class "#32770" --timeout 10000) || e2e_fail "no find dialog"
+e2e_driver settext "hwnd:$finder" "#1152" old --then click-control "hwnd:$finder" "#1"
+grid_is "Ctrl+F old" old one ''
+e2e_driver click-control "hwnd:$finder" "#1"
+grid_is "the same text again" older '' ''
+e2e_driver click-control "hwnd:$finder" "#1"
+player_expect_box "no older entry" "$TITLE" "検索対象がありません"
+player_close_box
+grid_is "after no match" older '' ''
+e2e_driver click-control "hwnd:$finder" "#2"
+e2e_driver wait-gone "hwnd:$finder" || e2e_fail "the find dialog stayed open"
+
+paste() {  # what, the button answering the confirmation
+    focus_grid
+    e2e_driver keys CONTROL+P
+    player_expect_box "$1" "$TITLE" "クリップボードから、現在のセル位置にペーストします。よろしいですか？"
+    e2e_driver click-control "hwnd:$BOX" "#$2"
+    e2e_driver wait-gone "hwnd:$BOX" || e2e_fail "$1: the box stayed open"
+}
+paste "Ctrl+P, No" 7
+grid_is "paste refused" older '' ''
+paste "Ctrl+P, Yes" 6
+grid_is "pasted" p1 p2 ''
+focus_grid
 e2e_driver keys CONTROL+N
 grid_is "Ctrl+N" '' '' ''
 e2e_driver type "new" && e2e_driver keys RETURN

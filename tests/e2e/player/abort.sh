@@ -1,0 +1,68 @@
+# The evaluator's abort question in a start-up script that computes without waiting: a short
+# press of the break key asks it; No lets the script run on, Yes ends the evaluation with the
+# user-abort report and leaves the player idle.
+set -euo pipefail
+source "$E2E_LIB"
+source "$(dirname "$0")/player-lib.sh"
+
+readonly QUESTION=$'アボートキーが押されました。処理を中止しますか？\rはい→中止 / いいえ→続行'
+readonly BANNER="Vesk Lisp V0.60"
+readonly IDYES=6 IDNO=7  # the box's button identifiers
+
+# Starts the player on the script and presses the break key until the question shows. The press
+# must outlast one refresh of Wine's key state (50 ms); a key still down when the question's box
+# lets the break timer run ends the player instead, as that timer always does: the player is then
+# started again. Without a window manager a new player may not get the keyboard: it is activated.
+start_and_ask() {
+    local what=$1 attempt
+    player_start
+    for attempt in 1 2 3 4 5; do
+        e2e_driver activate "$TITLE" >/dev/null || true
+        e2e_driver keys ESCAPE --hold 60
+        e2e_driver find "$BANNER" --class "#32770" --timeout 3000 >/dev/null && break
+        if ! kill -0 "$PLAYER_PID" 2>/dev/null; then
+            player_expect_clean_end "$what: the break timer, attempt $attempt"
+            player_start
+        fi
+    done
+    player_expect_box "$what: question" "$BANNER" "$QUESTION"
+}
+
+# Without a window manager, a closed box that took the foreground leaves no window active, and
+# Wine then drops key presses before they reach any key state: the idle player is activated.
+press_escape_when_idle() {
+    e2e_driver activate "$TITLE"
+    player_press_escape
+}
+
+answer() {
+    e2e_driver click-control "hwnd:$BOX" "#$1"
+    e2e_driver wait-gone "hwnd:$BOX" --timeout 5000 || e2e_fail "the question is still open"
+}
+
+# No: the loop goes on and ends when the file appears.
+readonly GO=$E2E_OUT/go
+player_script "$APP/Tolvex.l" "(while (not (file-exist-p \"$(player_winpath "$GO")\")) (setq i 1))
+(message \"continued\")"
+start_and_ask No
+answer $IDNO
+e2e_driver find "$BANNER" --class "#32770" --timeout 1000 >/dev/null &&
+    e2e_fail "No: a box is still open"
+touch "$GO"
+player_expect_box "No: the script's box" "$BANNER" "continued"
+answer $IDYES
+press_escape_when_idle
+player_expect_clean_end "Escape after No"
+
+# Yes: the report, then the idle player; the rest of the script does not run.
+player_script "$APP/Tolvex.l" '(while t (setq i 1))
+(message "not reached")'
+start_and_ask Yes
+answer $IDYES
+player_expect_box "Yes: report" "$TITLE" "ユーザーアボート."
+player_close_box
+e2e_driver find "$BANNER" --class "#32770" --timeout 1000 >/dev/null &&
+    e2e_fail "Yes: the rest of the script ran"
+e2e_driver find "$TITLE" --class TForm_SG >/dev/null || e2e_fail "Yes: the player did not stay"
+press_escape_when_idle
+player_expect_clean_end "Escape after Yes"
