@@ -1,6 +1,6 @@
 #include "AnsiUpperCase.h"
 
-#include "jString.h"
+#include "JString.h"
 
 namespace automation {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "AnsiUpperCase.h"
 #include "KeyNames.h"
-#include "jString.h"
+#include "JString.h"
 
 namespace automation {
 namespace {

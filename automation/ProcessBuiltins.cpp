@@ -5,7 +5,7 @@
 #include "Interpreter.h"
 #include "KeySequence.h"
 #include "RegexMatch.h"
-#include "jString.h"
+#include "JString.h"
 
 namespace automation {
 namespace {

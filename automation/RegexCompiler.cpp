@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "jString.h"
+#include "JString.h"
 
 namespace automation {
 namespace {

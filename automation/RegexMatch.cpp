@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "RegexCompiler.h"
-#include "jString.h"
+#include "JString.h"
 
 namespace automation {
 namespace {

@@ -3,7 +3,7 @@
 #include "Desktop.h"
 #include "Interpreter.h"
 #include "KeySequence.h"
-#include "jString.h"
+#include "JString.h"
 
 namespace automation {
 namespace {

@@ -3,7 +3,7 @@
 #include "FileText.h"
 #include "Interpreter.h"
 #include "host/Host.h"
-#include "jString.h"
+#include "JString.h"
 
 namespace lisp {
 

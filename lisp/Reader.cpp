@@ -5,7 +5,7 @@
 #include "Interpreter.h"
 #include "ReaderText.h"
 #include "ScopedDepth.h"
-#include "jString.h"
+#include "JString.h"
 
 namespace lisp {
 

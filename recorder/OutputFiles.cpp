@@ -7,7 +7,7 @@
 
 #include "PathParts.h"
 #include "ReplaceFile.h"
-#include "jString.h"
+#include "JString.h"
 
 namespace recorder {
 namespace {

@@ -1,7 +1,7 @@
 #include "RecorderLayout.h"
 
 #include "PathParts.h"
-#include "jString.h"
+#include "JString.h"
 
 namespace recorder {
 

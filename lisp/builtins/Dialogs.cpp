@@ -4,7 +4,7 @@
 #include "InputBlock.h"
 #include "PathText.h"
 #include "SystemBuiltins.h"
-#include "jString.h"
+#include "JString.h"
 
 namespace lisp {
 

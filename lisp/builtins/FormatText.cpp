@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "LispError.h"
-#include "jString.h"
+#include "JString.h"
 
 namespace lisp {
 

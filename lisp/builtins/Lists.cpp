@@ -7,7 +7,7 @@
 
 #include "CoreArgs.h"
 #include "ValuesEqual.h"
-#include "jString.h"
+#include "JString.h"
 
 namespace lisp {
 

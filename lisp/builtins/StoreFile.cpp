@@ -7,7 +7,7 @@
 #include "FileText.h"
 #include "LispError.h"
 #include "ReplaceFile.h"
-#include "jString.h"
+#include "JString.h"
 
 namespace lisp {
 

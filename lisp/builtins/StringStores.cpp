@@ -7,7 +7,7 @@
 #include "FileText.h"
 #include "SameText.h"
 #include "StoreFile.h"
-#include "jString.h"
+#include "JString.h"
 
 namespace lisp {
 

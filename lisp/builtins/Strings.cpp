@@ -5,7 +5,7 @@
 
 #include "CoreArgs.h"
 #include "Width.h"
-#include "jString.h"
+#include "JString.h"
 
 namespace lisp {
 

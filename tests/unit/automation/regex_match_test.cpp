@@ -6,7 +6,7 @@
 
 #include "RegexCompiler.h"
 #include "RegexMatch.h"
-#include "jString.h"
+#include "JString.h"
 
 namespace automation_test {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "bytes.h"
-#include "jString.h"
+#include "JString.h"
 
 using namespace jstr;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Text.h"
-#include "jString.h"
+#include "JString.h"
 
 namespace lisp_test {
 namespace {
