@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <sstream>
 
-#include "AnsiUpperCase.h"
 #include "KeyDisplayNames.h"
 #include "KeyNames.h"
 #include "KeySequence.h"
@@ -121,14 +120,5 @@ INSTANTIATE_TEST_SUITE_P(Texts, SingleKeyCodeTest,
                                            SingleKeyCase{"[SHIFT++]", -1},
                                            // empty: treated as a name that is not in the table
                                            SingleKeyCase{"", -1}));
-
-TEST(AnsiUpperCase, MapsAsciiAndDoubleByteLettersOnly) {
-    EXPECT_EQ("ABC[SHIFT++]1;", automation::AnsiUpperCase("abc[Shift++]1;"));
-    EXPECT_EQ("ＡＺ", automation::AnsiUpperCase("ａｚ"));
-    EXPECT_EQ("ΑΩ", automation::AnsiUpperCase("αω"));
-    EXPECT_EQ("АЁНОЯ", automation::AnsiUpperCase("аёноя"));
-    // kana, kanji and half-width kana stay; a trail byte in the letter range is no letter
-    EXPECT_EQ("あ表ｱソヂ", automation::AnsiUpperCase("あ表ｱソヂ"));
-}
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "RegexCompiler.h"
 #include "JString.h"
 
-namespace automation {
+namespace jstr {
 namespace {
 
 bool Consumes(const RegexProgram& program, const RegexInst& inst, int code) {
@@ -109,4 +109,4 @@ std::optional<std::size_t> FindRegexMatch(const std::string& pattern, const std:
     return FindRegexMatch(CompileRegex(pattern), text);
 }
 
-}  // namespace automation
+}  // namespace jstr
