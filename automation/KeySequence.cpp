@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "AnsiUpperCase.h"
-#include "KeyNames.h"
 #include "JString.h"
+#include "KeyNames.h"
 
 namespace automation {
 namespace {

@@ -3,9 +3,9 @@
 #include "BuiltinRows.h"
 #include "Desktop.h"
 #include "Interpreter.h"
+#include "JString.h"
 #include "KeySequence.h"
 #include "RegexMatch.h"
-#include "JString.h"
 
 namespace automation {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "RegexCompiler.h"
 #include "JString.h"
+#include "RegexCompiler.h"
 
 namespace jstr {
 namespace {

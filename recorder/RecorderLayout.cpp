@@ -1,7 +1,7 @@
 #include "RecorderLayout.h"
 
-#include "PathParts.h"
 #include "JString.h"
+#include "PathParts.h"
 
 namespace recorder {
 

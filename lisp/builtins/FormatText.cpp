@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "LispError.h"
 #include "JString.h"
+#include "LispError.h"
 
 namespace lisp {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "CoreArgs.h"
-#include "ValuesEqual.h"
 #include "JString.h"
+#include "ValuesEqual.h"
 
 namespace lisp {
 

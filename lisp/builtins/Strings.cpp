@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "CoreArgs.h"
-#include "Width.h"
 #include "JString.h"
+#include "Width.h"
 
 namespace lisp {
 

@@ -9,9 +9,9 @@
 
 #include "CommandLine.h"
 #include "LargePages.h"
+#include "ProgramDirectory.h"
 #include "VeskOptions.h"
 #include "VeskRun.h"
-#include "host/ProgramDirectory.h"
 
 int main(int argc, char** argv) {
     // A script's whole run can be a few milliseconds, and most of that touching fresh pages.

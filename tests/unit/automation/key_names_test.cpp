@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <sstream>
 
+#include "DryRunHost.h"
 #include "KeyDisplayNames.h"
 #include "KeyNames.h"
 #include "KeySequence.h"
-#include "host/dryrun/DryRunHost.h"
 
 namespace {
 

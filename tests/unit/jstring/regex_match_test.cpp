@@ -4,9 +4,9 @@
 
 #include <regex>
 
+#include "JString.h"
 #include "RegexCompiler.h"
 #include "RegexMatch.h"
-#include "JString.h"
 
 namespace jstring_test {
 namespace {

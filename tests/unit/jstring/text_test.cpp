@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "AnsiUpperCase.h"
-#include "bytes.h"
 #include "JString.h"
+#include "bytes.h"
 
 using namespace jstr;
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "bytes.h"
 #include "JString.h"
+#include "bytes.h"
 
 using namespace jstr;
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Text.h"
 #include "JString.h"
+#include "Text.h"
 
 namespace lisp_test {
 namespace {
