@@ -75,7 +75,7 @@ struct DisplayCase {
 
 class KeyDisplayNamesTest : public UsDesktop, public ::testing::WithParamInterface<DisplayCase> {};
 
-TEST_P(KeyDisplayNamesTest, FillsInTheDocumentedOrder) {
+TEST_P(KeyDisplayNamesTest, GivesEachCodeTheTextWrittenLast) {
     const automation::KeyDisplayNames names = automation::BuildKeyDisplayNames(host);
     EXPECT_EQ(GetParam().text, names.Of(GetParam().code)) << GetParam().code;
 }
