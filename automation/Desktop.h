@@ -5,10 +5,10 @@
 #include <string>
 
 #include "Builtins.h"
+#include "Host.h"
 #include "KeyDisplayNames.h"
 #include "PlayerState.h"
 #include "PlayerWindow.h"
-#include "host/Host.h"
 
 namespace automation {
 

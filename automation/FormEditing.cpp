@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "jString.h"
+#include "JString.h"
 
 namespace automation {
 namespace {

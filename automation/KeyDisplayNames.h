@@ -2,8 +2,8 @@
 // it. Built once, before any script runs, from the keyboard layout active at that moment.
 #pragma once
 
+#include "Host.h"
 #include "KeyCodeTexts.h"
-#include "host/Host.h"
 
 namespace automation {
 

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
+#include "Host.h"
 #include "ScannedKeyCodes.h"
-#include "host/Host.h"
 
 namespace automation {
 

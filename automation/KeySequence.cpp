@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "AnsiUpperCase.h"
+#include "JString.h"
 #include "KeyNames.h"
-#include "jString.h"
 
 namespace automation {
 namespace {
@@ -128,7 +128,7 @@ void SendKeyEvent(host::Host& host, int code, bool up) {
 }
 
 void SendKeySequence(Desktop& desktop, const std::string& text) {
-    const std::string upper = AnsiUpperCase(text);
+    const std::string upper = jstr::AnsiUpperCase(text);
     KeyTextReader reader(upper);
     while (!reader.AtEnd()) {
         const KeyElement element = reader.Next(desktop.host);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Desktop.h"
-#include "host/Host.h"
+#include "Host.h"
 
 namespace automation {
 

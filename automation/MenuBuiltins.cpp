@@ -3,9 +3,9 @@
 
 #include "BuiltinRows.h"
 #include "Desktop.h"
+#include "DryRunErrors.h"
 #include "KeySequence.h"
 #include "MacroMenu.h"
-#include "host/dryrun/DryRunErrors.h"
 
 namespace automation {
 namespace {

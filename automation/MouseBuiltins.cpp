@@ -4,7 +4,7 @@
 #include "BuiltinRows.h"
 #include "Desktop.h"
 #include "Interpreter.h"
-#include "jString.h"
+#include "JString.h"
 
 namespace automation {
 namespace {

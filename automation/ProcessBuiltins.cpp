@@ -3,9 +3,9 @@
 #include "BuiltinRows.h"
 #include "Desktop.h"
 #include "Interpreter.h"
+#include "JString.h"
 #include "KeySequence.h"
 #include "RegexMatch.h"
-#include "jString.h"
 
 namespace automation {
 namespace {
@@ -106,13 +106,13 @@ void StringMatchReg(lisp::BuiltinCall& call) {
         call.lisp.EvalArgOfType(call.name, lisp::ctString, patternArg).carText.str();
     const std::string text =
         call.lisp.EvalNextArgOfType(call.name, lisp::ctString, call.args).carText.str();
-    if (jstr::JLength(pattern) > kMaxPatternChars) {
+    if (jstr::JLength(pattern) > jstr::kMaxPatternChars) {
         call.lisp.Fail(patternArg.location, call.name, kPatternTooLong, {});
     }
     try {
-        const auto offset = FindRegexMatch(pattern, text);
+        const auto offset = jstr::FindRegexMatch(pattern, text);
         call.result = offset ? lisp::MakeInteger(static_cast<int>(*offset)) : lisp::MakeNil();
-    } catch (const RegexError& error) {
+    } catch (const jstr::RegexError& error) {
         call.lisp.Fail(patternArg.location, call.name, error.what(), pattern);
     }
 }

@@ -2,8 +2,8 @@
 #include "BuiltinRows.h"
 #include "Desktop.h"
 #include "Interpreter.h"
+#include "JString.h"
 #include "KeySequence.h"
-#include "jString.h"
 
 namespace automation {
 namespace {

@@ -1,6 +1,6 @@
 #include "TitleList.h"
 
-#include "jString.h"
+#include "JString.h"
 
 namespace automation {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "host/Host.h"
+#include "Host.h"
 
 namespace automation {
 

@@ -14,7 +14,7 @@ namespace {
 double MillisecondsPerSearch(const std::string& pattern, const std::string& text, int runs) {
     const auto start = std::chrono::steady_clock::now();
     static volatile std::size_t sink;  // keeps the searches from being optimised away
-    for (int run = 0; run < runs; ++run) sink = automation::FindRegexMatch(pattern, text).value_or(0);
+    for (int run = 0; run < runs; ++run) sink = jstr::FindRegexMatch(pattern, text).value_or(0);
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
     return spent.count() / runs;
 }

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "host/PressedInput.h"
+#include "PressedInput.h"
 
 namespace host {
 

@@ -1,8 +1,8 @@
-#include "host/HostFactory.h"
+#include "HostFactory.h"
 
-#include "host/dryrun/DryRunHost.h"
+#include "DryRunHost.h"
 #ifdef _WIN32
-#include "host/win32/Win32Host.h"
+#include "Win32Host.h"
 #endif
 
 namespace host {

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "host/Host.h"
-#include "host/dryrun/DryRunOptions.h"
+#include "DryRunOptions.h"
+#include "Host.h"
 
 namespace host {
 

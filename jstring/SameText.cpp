@@ -1,7 +1,7 @@
 #include "SameText.h"
 
 #include "Cp932Canonical.h"
-#include "jString.h"
+#include "JString.h"
 
 namespace jstr {
 

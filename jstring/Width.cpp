@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "Cp932Canonical.h"
-#include "jString.h"
+#include "JString.h"
 
 namespace jstr {
 

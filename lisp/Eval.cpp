@@ -1,10 +1,10 @@
 // Eval, Apply and the calls they dispatch to; the user abort check.
 #include "Interpreter.h"
 
+#include "Host.h"
 #include "IntegerRules.h"
 #include "ScopedDepth.h"
 #include "SpecialForms.h"
-#include "host/Host.h"
 
 namespace lisp {
 

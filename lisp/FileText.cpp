@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "jString.h"
+#include "JString.h"
 
 namespace lisp {
 

@@ -18,10 +18,10 @@
 #include "Builtins.h"
 #include "Cell.h"
 #include "FormPlan.h"
+#include "Host.h"
 #include "LispError.h"
 #include "NameTable.h"
 #include "PlayerState.h"
-#include "host/Host.h"
 
 namespace lisp {
 

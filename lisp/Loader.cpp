@@ -1,9 +1,9 @@
 // From a file name or a text to evaluated forms: preprocessing, the external converter,
 // reading and top-level evaluation.
 #include "FileText.h"
+#include "Host.h"
 #include "Interpreter.h"
-#include "host/Host.h"
-#include "jString.h"
+#include "JString.h"
 
 namespace lisp {
 

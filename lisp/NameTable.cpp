@@ -1,6 +1,6 @@
 #include "NameTable.h"
 
-#include "jString.h"
+#include "JString.h"
 
 namespace lisp {
 

@@ -3,9 +3,9 @@
 
 #include "Conversion.h"
 #include "Interpreter.h"
+#include "JString.h"
 #include "ReaderText.h"
 #include "ScopedDepth.h"
-#include "jString.h"
 
 namespace lisp {
 

@@ -5,7 +5,7 @@
 #include <new>
 #include <utility>
 
-#include "jString.h"
+#include "JString.h"
 
 namespace lisp {
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "Host.h"
 #include "PlayerState.h"
-#include "host/Host.h"
 
 namespace player {
 

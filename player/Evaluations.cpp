@@ -1,6 +1,6 @@
 #include "Evaluations.h"
 
-#include "host/Host.h"
+#include "Host.h"
 
 namespace player {
 

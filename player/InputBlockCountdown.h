@@ -1,8 +1,8 @@
 // The main window's once-a-second countdown of an input block (Timer2).
 #pragma once
 
+#include "Host.h"
 #include "PlayerState.h"
-#include "host/Host.h"
 
 namespace player {
 

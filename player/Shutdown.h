@@ -2,9 +2,9 @@
 // exit command, halt): nothing stays blocked or pressed and the tray icon goes.
 #pragma once
 
+#include "Host.h"
 #include "Interpreter.h"
 #include "MenuFormState.h"
-#include "host/Host.h"
 
 namespace player {
 

@@ -7,7 +7,7 @@
 #include "ErrorReport.h"
 #include "Evaluations.h"
 #include "InputBlockCountdown.h"
-#include "host/ProgramDirectory.h"
+#include "ProgramDirectory.h"
 
 namespace player {
 namespace {

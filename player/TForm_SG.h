@@ -23,7 +23,7 @@
 #include "StringGrid.h"
 #include "Timer.h"
 #include "TrayIcon.h"
-#include "host/win32/Win32Host.h"
+#include "Win32Host.h"
 
 namespace player {
 

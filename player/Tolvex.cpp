@@ -12,7 +12,7 @@
 #include "Application.h"
 #include "TForm_Lisp.h"
 #include "TForm_SG.h"
-#include "host/win32/Win32Host.h"
+#include "Win32Host.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <commctrl.h>
 
 #include "Application.h"
-#include "dummy_unit1.h"
+#include "SparloForm.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     InitCommonControls();
-    practice::TForm1 form;
+    practice::SparloForm form;
     form.show();
     return gui::Application::Run();
 }

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <memory>
 
+#include "JString.h"
 #include "PathParts.h"
 #include "ReplaceFile.h"
-#include "jString.h"
 
 namespace recorder {
 namespace {

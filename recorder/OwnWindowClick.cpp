@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "jString.h"
+#include "JString.h"
 
 namespace recorder {
 namespace {

@@ -1,6 +1,6 @@
 #include "PathParts.h"
 
-#include "jString.h"
+#include "JString.h"
 
 namespace recorder {
 namespace {

@@ -1,7 +1,7 @@
 #include "RecorderLayout.h"
 
+#include "JString.h"
 #include "PathParts.h"
-#include "jString.h"
 
 namespace recorder {
 

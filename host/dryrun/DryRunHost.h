@@ -19,8 +19,8 @@
 
 #include "DryRunErrors.h"
 #include "DryRunOptions.h"
+#include "Host.h"
 #include "Trace.h"
-#include "host/Host.h"
 
 namespace host {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/Host.h"
+#include "Host.h"
 
 namespace host {
 

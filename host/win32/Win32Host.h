@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "host/Host.h"
+#include "Host.h"
 
 namespace host {
 

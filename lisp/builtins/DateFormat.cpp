@@ -5,7 +5,7 @@
 #include <cctype>
 
 #include "DateTime.h"
-#include "jString.h"
+#include "JString.h"
 
 namespace lisp::datetime {
 

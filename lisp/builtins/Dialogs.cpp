@@ -2,9 +2,9 @@
 // time it is shown (InputBlock.h).
 #include "ArgumentText.h"
 #include "InputBlock.h"
+#include "JString.h"
 #include "PathText.h"
 #include "SystemBuiltins.h"
-#include "jString.h"
 
 namespace lisp {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "FileSystemOs.h"
-#include "jString.h"
+#include "JString.h"
 
 namespace lisp::files::os {
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "JString.h"
 #include "LispError.h"
-#include "jString.h"
 
 namespace lisp {
 

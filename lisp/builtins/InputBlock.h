@@ -2,8 +2,8 @@
 // the main window's Timer2 (PlayerState::Timer2Enabled), the block itself is the host's.
 #pragma once
 
+#include "Host.h"
 #include "Interpreter.h"
-#include "host/Host.h"
 
 namespace lisp {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "CoreArgs.h"
+#include "JString.h"
 #include "ValuesEqual.h"
-#include "jString.h"
 
 namespace lisp {
 

@@ -7,7 +7,7 @@
 
 #include "Conversion.h"
 #include "CoreArgs.h"
-#include "jString.h"
+#include "JString.h"
 
 namespace lisp {
 

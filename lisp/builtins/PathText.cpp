@@ -1,6 +1,6 @@
 #include "PathText.h"
 
-#include "jString.h"
+#include "JString.h"
 
 namespace lisp::paths {
 

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "FileText.h"
+#include "JString.h"
 #include "LispError.h"
 #include "ReplaceFile.h"
-#include "jString.h"
 
 namespace lisp {
 

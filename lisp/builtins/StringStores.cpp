@@ -5,9 +5,9 @@
 
 #include "CoreArgs.h"
 #include "FileText.h"
+#include "JString.h"
 #include "SameText.h"
 #include "StoreFile.h"
-#include "jString.h"
 
 namespace lisp {
 

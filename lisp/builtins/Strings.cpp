@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "CoreArgs.h"
+#include "JString.h"
 #include "Width.h"
-#include "jString.h"
 
 namespace lisp {
 

@@ -1,6 +1,6 @@
 #include "ValuesEqual.h"
 
-#include "jString.h"
+#include "JString.h"
 
 namespace lisp {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "jString.h"
+#include "JString.h"
 
 namespace {
 

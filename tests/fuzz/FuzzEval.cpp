@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "DryRunErrors.h"
+#include "DryRunHost.h"
 #include "Interpreter.h"
 #include "LispError.h"
 #include "VeskDesktop.h"
-#include "host/dryrun/DryRunErrors.h"
-#include "host/dryrun/DryRunHost.h"
 
 namespace {
 

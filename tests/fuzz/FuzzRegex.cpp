@@ -11,10 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string pattern = input.substr(0, newline);
     const std::string text = newline == std::string::npos ? "" : input.substr(newline + 1);
     try {
-        const automation::RegexProgram program = automation::CompileRegex(pattern);
-        automation::FindRegexMatch(program, text);
-        automation::FindRegexMatch(program, pattern);
-    } catch (const automation::RegexError&) {
+        const jstr::RegexProgram program = jstr::CompileRegex(pattern);
+        jstr::FindRegexMatch(program, text);
+        jstr::FindRegexMatch(program, pattern);
+    } catch (const jstr::RegexError&) {
     }
     return 0;
 }

@@ -3,7 +3,7 @@
 // through [Shift++] would otherwise leave the person's Shift down.
 #pragma once
 
-#include "host/Host.h"
+#include "Host.h"
 
 #ifndef _WIN32
 #include <signal.h>

@@ -1,6 +1,6 @@
 #include "VeskDesktop.h"
 
-#include "host/dryrun/DryRunErrors.h"
+#include "DryRunErrors.h"
 
 namespace vesk {
 

@@ -5,7 +5,7 @@
 #include "Automation.h"
 #include "Builtins.h"
 #include "DesktopBuiltins.h"
-#include "host/Host.h"
+#include "Host.h"
 
 namespace vesk {
 

@@ -3,13 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "DryRunErrors.h"
 #include "Encoding.h"
+#include "HostFactory.h"
 #include "InterruptRelease.h"
 #include "SettingsFile.h"
 #include "VeskDesktop.h"
 #include "VeskLisp_n.h"
-#include "host/HostFactory.h"
-#include "host/dryrun/DryRunErrors.h"
 
 namespace vesk {
 

@@ -8,14 +8,14 @@
 #include <iostream>
 
 #include "CommandLine.h"
+#include "LargePages.h"
+#include "ProgramDirectory.h"
 #include "VeskOptions.h"
 #include "VeskRun.h"
-#include "host/LargePages.h"
-#include "host/ProgramDirectory.h"
 
 int main(int argc, char** argv) {
     // A script's whole run can be a few milliseconds, and most of that touching fresh pages.
-    host::BackHeapWithLargePages();
+    vesk::BackHeapWithLargePages();
 #ifdef _WIN32
     // The same bytes on every system: a line ends with LF alone.
     _setmode(_fileno(stdout), _O_BINARY);

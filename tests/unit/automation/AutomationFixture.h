@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "Automation.h"
+#include "DryRunHost.h"
 #include "Interpreter.h"
 #include "LispRun.h"
-#include "host/dryrun/DryRunHost.h"
 
 namespace automation_test {
 

@@ -5,11 +5,10 @@
 #include <algorithm>
 #include <sstream>
 
-#include "AnsiUpperCase.h"
+#include "DryRunHost.h"
 #include "KeyDisplayNames.h"
 #include "KeyNames.h"
 #include "KeySequence.h"
-#include "host/dryrun/DryRunHost.h"
 
 namespace {
 
@@ -76,7 +75,7 @@ struct DisplayCase {
 
 class KeyDisplayNamesTest : public UsDesktop, public ::testing::WithParamInterface<DisplayCase> {};
 
-TEST_P(KeyDisplayNamesTest, FillsInTheDocumentedOrder) {
+TEST_P(KeyDisplayNamesTest, GivesEachCodeTheTextWrittenLast) {
     const automation::KeyDisplayNames names = automation::BuildKeyDisplayNames(host);
     EXPECT_EQ(GetParam().text, names.Of(GetParam().code)) << GetParam().code;
 }
@@ -121,14 +120,5 @@ INSTANTIATE_TEST_SUITE_P(Texts, SingleKeyCodeTest,
                                            SingleKeyCase{"[SHIFT++]", -1},
                                            // empty: treated as a name that is not in the table
                                            SingleKeyCase{"", -1}));
-
-TEST(AnsiUpperCase, MapsAsciiAndDoubleByteLettersOnly) {
-    EXPECT_EQ("ABC[SHIFT++]1;", automation::AnsiUpperCase("abc[Shift++]1;"));
-    EXPECT_EQ("ＡＺ", automation::AnsiUpperCase("ａｚ"));
-    EXPECT_EQ("ΑΩ", automation::AnsiUpperCase("αω"));
-    EXPECT_EQ("АЁНОЯ", automation::AnsiUpperCase("аёноя"));
-    // kana, kanji and half-width kana stay; a trail byte in the letter range is no letter
-    EXPECT_EQ("あ表ｱソヂ", automation::AnsiUpperCase("あ表ｱソヂ"));
-}
 
 }  // namespace

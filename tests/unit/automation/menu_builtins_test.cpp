@@ -1,8 +1,8 @@
 // open-menu: the build from *menu*, the window's place, the keystroke, the choice; and what a
 // click on an item does.
 #include "AutomationFixture.h"
+#include "DryRunErrors.h"
 #include "MacroMenu.h"
-#include "host/dryrun/DryRunErrors.h"
 
 namespace automation_test {
 namespace {

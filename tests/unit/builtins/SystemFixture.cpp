@@ -9,7 +9,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "jString.h"
+#include "JString.h"
 
 namespace system_test {
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "DryRunHost.h"
 #include "LispRun.h"
 #include "PathText.h"
 #include "StandardBuiltins.h"
 #include "VeskLisp_n.h"
-#include "host/dryrun/DryRunHost.h"
 
 namespace system_test {
 

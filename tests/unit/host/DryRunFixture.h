@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/dryrun/DryRunHost.h"
+#include "DryRunHost.h"
 
 class DryRunFixture : public ::testing::Test {
   protected:

@@ -1,7 +1,7 @@
 // Shift-JIS <-> UTF-8 through our own code page 932 table.
 #include <gtest/gtest.h>
 
-#include "host/encoding/Encoding.h"
+#include "Encoding.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The dry run's keyboard answers as VkKeyScanA and MapVirtualKeyA do under the US layout.
 #include <gtest/gtest.h>
 
-#include "host/dryrun/UsLayout.h"
+#include "UsLayout.h"
 
 namespace {
 

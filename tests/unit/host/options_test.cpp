@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "host/HostFactory.h"
-#include "host/dryrun/DryRunHost.h"
+#include "DryRunHost.h"
+#include "HostFactory.h"
 
 namespace {
 

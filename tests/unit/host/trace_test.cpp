@@ -1,4 +1,4 @@
-// Every action of the dry run writes exactly one trace line in the documented format.
+// Every action of the dry run writes exactly one trace line, in the format docs/Vesk.md shows.
 #include <functional>
 
 #include "DryRunFixture.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "JString.h"
 #include "bytes.h"
-#include "jString.h"
 
 using namespace jstr;
 

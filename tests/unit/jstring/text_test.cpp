@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "AnsiUpperCase.h"
+#include "JString.h"
 #include "bytes.h"
-#include "jString.h"
 
 using namespace jstr;
 
@@ -224,4 +225,13 @@ TEST(JRepeat, RepeatsTheText) {
         {"ab", -1, ""},      {"", 5, ""},       {Bytes("a\0b"), 2, "aa"},
     };
     for (const Case& c : cases) EXPECT_EQ(JRepeat(c.text, c.count), c.expected) << c.text;
+}
+
+TEST(AnsiUpperCase, MapsAsciiAndDoubleByteLettersOnly) {
+    EXPECT_EQ("ABC[SHIFT++]1;", AnsiUpperCase("abc[Shift++]1;"));
+    EXPECT_EQ("ＡＺ", AnsiUpperCase("ａｚ"));
+    EXPECT_EQ("ΑΩ", AnsiUpperCase("αω"));
+    EXPECT_EQ("АЁНОЯ", AnsiUpperCase("аёноя"));
+    // kana, kanji and half-width kana stay; a trail byte in the letter range is no letter
+    EXPECT_EQ("あ表ｱソヂ", AnsiUpperCase("あ表ｱソヂ"));
 }

@@ -37,7 +37,7 @@ TEST_F(Symbols, AFullTableStaysFull) {
     FillTheTable(lisp);
 }
 
-TEST(SymbolHash, GivesTheDocumentedBuckets) {
+TEST(SymbolHash, MixesFirstLastAndEveryThirdByteIntoBuckets1To128) {
     EXPECT_EQ(lisp::SymbolHash("t"), 41);
     EXPECT_EQ(lisp::SymbolHash("setq"), 17);
     // Bytes 3, 6 and 9 count from those lengths on; bytes are taken unsigned.

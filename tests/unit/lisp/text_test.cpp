@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "JString.h"
 #include "Text.h"
-#include "jString.h"
 
 namespace lisp_test {
 namespace {

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "DesktopBuiltins.h"
+#include "DryRunHost.h"
 #include "Interpreter.h"
 #include "PlayerState.h"
 #include "Shutdown.h"
-#include "host/dryrun/DryRunHost.h"
 
 namespace player_test {
 

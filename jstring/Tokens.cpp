@@ -1,7 +1,7 @@
 // Splitting at and replacing occurrences of a text, matching only at character boundaries.
 #include <cstring>
 
-#include "jString.h"
+#include "JString.h"
 
 namespace jstr {
 

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <vector>
 
-#include "jString.h"
+#include "JString.h"
 
-namespace automation {
+namespace jstr {
 namespace {
 
 const char kBadParens[] = "Mismatched '(' and ')' in regular expression";
@@ -387,4 +387,4 @@ class Parser {
 
 RegexProgram CompileRegex(const std::string& pattern) { return Parser(pattern).Compile(); }
 
-}  // namespace automation
+}  // namespace jstr

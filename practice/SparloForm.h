@@ -1,4 +1,4 @@
-// Sparlo's only window, TForm1: six pages of fields whose buttons check what was entered.
+// Sparlo's only window: six pages of fields whose buttons check what was entered.
 #pragma once
 
 #include "EntryGrid.h"
@@ -10,9 +10,9 @@
 
 namespace practice {
 
-class TForm1 : public gui::Form {
+class SparloForm : public gui::Form {
   public:
-    TForm1();
+    SparloForm();
 
   private:
     void FormCreate();

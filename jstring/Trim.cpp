@@ -1,5 +1,5 @@
 // Removing blank characters (control characters, space, DEL, full-width space) at the ends.
-#include "jString.h"
+#include "JString.h"
 
 namespace jstr {
 

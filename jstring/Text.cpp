@@ -4,7 +4,7 @@
 #include <limits>
 #include <string_view>
 
-#include "jString.h"
+#include "JString.h"
 
 namespace jstr {
 

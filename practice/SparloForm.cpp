@@ -1,4 +1,4 @@
-#include "dummy_unit1.h"
+#include "SparloForm.h"
 
 #include "Dialogs.h"
 #include "SparloIds.h"
@@ -27,9 +27,9 @@ const int kInitialPage = 5;  // "Dummy4"
 
 }  // namespace
 
-TForm1::TForm1()
+SparloForm::SparloForm()
     : gui::Form("Dummy", {208, 71, 352, 377}, gui::Font::FromHeight("ＭＳ Ｐゴシック", -12),
-                "TForm1"),
+                "TForm1"),  // the window class by which scripts and test drivers find it
       PageControl1(*this, {0, 0, 0, 0}, kPageControlId),
       TabSheet1(PageControl1.addPage("Dummy1")),
       TabSheet2(PageControl1.addPage("Dummy2-1")),
@@ -95,11 +95,11 @@ TForm1::TForm1()
     FormCreate();
 }
 
-void TForm1::FormCreate() {
+void SparloForm::FormCreate() {
     ShowGrid();
 }
 
-void TForm1::Show(const Answer& answer) {
+void SparloForm::Show(const Answer& answer) {
     gui::ShowMessageBox(handle(), answer.message, answer.caption, 0);
     switch (answer.then) {
         case Then::Nothing:
@@ -114,7 +114,7 @@ void TForm1::Show(const Answer& answer) {
     }
 }
 
-void TForm1::ShowGrid() {
+void SparloForm::ShowGrid() {
     StringGrid1.setRowCount(entries_.rowCount());
     for (int row = 0; row < entries_.rowCount(); ++row) {
         for (int col = 0; col < EntryGrid::ColCount; ++col) {
@@ -123,11 +123,11 @@ void TForm1::ShowGrid() {
     }
 }
 
-void TForm1::Button1Click() {
+void SparloForm::Button1Click() {
     Show(model_.Button1Click());
 }
 
-void TForm1::Button2Click() {
+void SparloForm::Button2Click() {
     Dummy1Fields fields;
     fields.edit1 = Edit1.text();
     fields.edit2 = Edit2.text();
@@ -139,33 +139,33 @@ void TForm1::Button2Click() {
     Show(model_.Button2Click(fields));
 }
 
-void TForm1::Button3Click() {
+void SparloForm::Button3Click() {
     Show(SparloModel::Button3Click(Edit5.text()));
 }
 
-void TForm1::Button4Click() {
+void SparloForm::Button4Click() {
     Show(SparloModel::Button4Click(Edit5.text(), Edit6.text()));
 }
 
-void TForm1::Button5Click() {
+void SparloForm::Button5Click() {
     Show(SparloModel::Button5Click(Edit5.text(), Edit7.text()));
 }
 
-void TForm1::Button6Click() {
+void SparloForm::Button6Click() {
     Show(model_.Button6Click(Edit8.text()));
 }
 
-void TForm1::Button7Click() {
+void SparloForm::Button7Click() {
     Show(model_.Button7Click());
 }
 
-void TForm1::Button8Click() {
+void SparloForm::Button8Click() {
     entries_.Button8Click(
         {Edit9.text(), Edit10.text(), Edit11.text(), Edit12.text(), Edit13.text()});
     ShowGrid();
 }
 
-void TForm1::Button9Click() {
+void SparloForm::Button9Click() {
     Show(SparloModel::Button9Click());
 }
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "JString.h"
 #include "RegexCompiler.h"
-#include "jString.h"
 
-namespace automation {
+namespace jstr {
 namespace {
 
 bool Consumes(const RegexProgram& program, const RegexInst& inst, int code) {
@@ -109,4 +109,4 @@ std::optional<std::size_t> FindRegexMatch(const std::string& pattern, const std:
     return FindRegexMatch(CompileRegex(pattern), text);
 }
 
-}  // namespace automation
+}  // namespace jstr

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "jString.h"
+#include "JString.h"
 
 namespace jstr {
 

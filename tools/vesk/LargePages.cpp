@@ -1,4 +1,4 @@
-#include "host/LargePages.h"
+#include "LargePages.h"
 
 #include <cstdint>
 #include <cstdlib>  // also tells which C library this is
@@ -8,7 +8,7 @@
 #include <sys/mman.h>
 #endif
 
-namespace host {
+namespace vesk {
 
 #if defined(__linux__) && defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 
@@ -48,4 +48,4 @@ void BackHeapWithLargePages() {}
 
 #endif
 
-}  // namespace host
+}  // namespace vesk

@@ -6,10 +6,10 @@
 
 #include "RegexProgram.h"
 
-namespace automation {
+namespace jstr {
 
 // Compiles a Shift-JIS pattern; throws RegexError naming the fault when it does not parse or
 // exceeds the compiled program's limits.
 RegexProgram CompileRegex(const std::string& pattern);
 
-}  // namespace automation
+}  // namespace jstr

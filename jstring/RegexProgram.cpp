@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace automation {
+namespace jstr {
 
 void CharClass::AddRange(int low, int high) {
     for (int code = low; code <= std::min(high, 127); ++code) ascii.set(static_cast<std::size_t>(code));
@@ -21,4 +21,4 @@ bool CharClass::Matches(int code) const {
     return inside != negated;
 }
 
-}  // namespace automation
+}  // namespace jstr

@@ -2,7 +2,7 @@
 #include <climits>
 
 #include "IniFile.h"
-#include "line.h"
+#include "IniLine.h"
 
 namespace ini {
 

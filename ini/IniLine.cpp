@@ -1,11 +1,11 @@
 // Parsing INI lines; every search walks whole Shift-JIS characters so that a trail byte such as
 // 0x5C or 0x5D is never taken for a delimiter.
-#include "line.h"
+#include "IniLine.h"
 
 #include <cstring>
 
 #include "IniFile.h"
-#include "jString.h"
+#include "JString.h"
 
 namespace ini::detail {
 

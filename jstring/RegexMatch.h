@@ -9,7 +9,7 @@
 
 #include "RegexProgram.h"
 
-namespace automation {
+namespace jstr {
 
 // The longest pattern accepted, in characters.
 constexpr int kMaxPatternChars = 1000;
@@ -20,4 +20,4 @@ std::optional<std::size_t> FindRegexMatch(const RegexProgram& program, const std
 // The same for a pattern, compiled first; a pattern that does not compile throws RegexError.
 std::optional<std::size_t> FindRegexMatch(const std::string& pattern, const std::string& text);
 
-}  // namespace automation
+}  // namespace jstr

@@ -1,8 +1,8 @@
 #include "AnsiUpperCase.h"
 
-#include "jString.h"
+#include "JString.h"
 
-namespace automation {
+namespace jstr {
 namespace {
 
 // A run of lower-case double-byte letters and the code its upper-case run starts at.
@@ -45,4 +45,4 @@ std::string AnsiUpperCase(const std::string& text) {
     return upper;
 }
 
-}  // namespace automation
+}  // namespace jstr

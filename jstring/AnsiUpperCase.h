@@ -5,8 +5,8 @@
 
 #include <string>
 
-namespace automation {
+namespace jstr {
 
 std::string AnsiUpperCase(const std::string& text);
 
-}  // namespace automation
+}  // namespace jstr

@@ -4,15 +4,15 @@
 
 #include <regex>
 
+#include "JString.h"
 #include "RegexCompiler.h"
 #include "RegexMatch.h"
-#include "jString.h"
 
-namespace automation_test {
+namespace jstring_test {
 namespace {
 
-using automation::FindRegexMatch;
-using automation::RegexError;
+using jstr::FindRegexMatch;
+using jstr::RegexError;
 
 // The standard library's answer: a byte offset, nullopt, or its reason for refusing the pattern.
 struct LibraryAnswer {
@@ -137,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Faults of patterns the standard library accepts without bound.
 TEST(RegexLimitsTest, CountsNestingAndSizeAreBounded) {
-    const std::string tooDeep = std::string(automation::kMaxGroupDepth + 1, '(') + "a" +
-                                std::string(automation::kMaxGroupDepth + 1, ')');
+    const std::string tooDeep = std::string(jstr::kMaxGroupDepth + 1, '(') + "a" +
+                                std::string(jstr::kMaxGroupDepth + 1, ')');
     const std::string deepest = tooDeep.substr(1, tooDeep.size() - 2);
     const struct {
         std::string pattern;
@@ -169,4 +169,4 @@ TEST(RegexSearchTest, LongTextsAreSearchedInOnePass) {
 }
 
 }  // namespace
-}  // namespace automation_test
+}  // namespace jstring_test

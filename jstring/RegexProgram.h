@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace automation {
+namespace jstr {
 
 // A pattern that does not parse, or that would compile to more than the limits below allow.
 class RegexError : public std::runtime_error {
@@ -49,4 +49,4 @@ struct RegexProgram {
     std::vector<CharClass> classes;
 };
 
-}  // namespace automation
+}  // namespace jstr
