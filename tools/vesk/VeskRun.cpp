@@ -7,7 +7,7 @@
 #include "InterruptRelease.h"
 #include "SettingsFile.h"
 #include "VeskDesktop.h"
-#include "VeskLisp_n.h"
+#include "LispCore.h"
 #include "host/HostFactory.h"
 #include "host/dryrun/DryRunErrors.h"
 

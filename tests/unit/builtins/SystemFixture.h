@@ -12,7 +12,7 @@
 #include "LispRun.h"
 #include "PathText.h"
 #include "StandardBuiltins.h"
-#include "VeskLisp_n.h"
+#include "LispCore.h"
 #include "host/dryrun/DryRunHost.h"
 
 namespace system_test {
