@@ -19,12 +19,11 @@
 #include "Builtins.h"
 #include "Cell.h"
 #include "CellHeap.h"
-#include "FormPlanner.h"
+#include "FormPlan.h"
 #include "LispError.h"
 #include "NameTable.h"
 #include "PlayerState.h"
 #include "ReaderState.h"
-#include "ScopedDepth.h"
 #include "SymbolTable.h"
 #include "host/Host.h"
 
@@ -179,20 +178,9 @@ class Interpreter {
 
   private:
     friend class SpecialForms;
-    friend class FormPlanner;
 
     // evaluation internals
     void AskAbort();
-    // A form to apply, not an atom or a quoted list.
-    static bool IsForm(const Cell& cell) { return cell.quotes == 0 && cell.carType == ctList; }
-    // One evaluation step that applies a form, for as long as it lives.
-    class FormStep {
-      public:
-        FormStep(Interpreter& lisp, LocationId location);
-
-      private:
-        ScopedDepth depth_;
-    };
     // Moves a cursor standing on `element` on to the rest of the list, as NextArg does.
     static void StepCursor(Cell& cursor, const Cell& element);
     // Eval of a list element as CellCar gives it (end mark and cdr type cleared).
@@ -256,6 +244,79 @@ class Interpreter {
     // Kept out of line: CheckArgCount runs on every call.
     [[noreturn, gnu::cold]] void FailArgCount(std::string_view name, const Cell& cursor) const;
 
+    // form plans (FormPlans.cpp)
+    // The first node of the form's plan; -1 when it has none (or none yet).
+    std::int32_t PlanOf(const Cell& form) {
+        if constexpr (!kFormPlans) return -1;
+        if (form.carInt < 1 || form.carInt > kCellCount) return -1;
+        PlanSlot& slot = plans_[static_cast<std::size_t>(form.carInt)];
+        if (slot.epoch != planEpoch_) return PlanOnSecondSight(form, slot);
+        return slot.first;
+    }
+    std::int32_t PlanOnSecondSight(const Cell& form, PlanSlot& slot);
+    void MakePlan(const Cell& form, PlanSlot& slot);
+    int PlannedHead(const Cell& form);
+    bool ArgumentCells(const Cell& form, int min, int max, std::array<int, 3>& cells);
+    bool PlanSpecialForm(const Cell& form);
+    bool PlanCall(const Cell& form);
+    bool PlanRule(const Cell& form, int cell, bool integerNeeded);
+    bool PlanMeasure(const Cell& form, int cell);
+    void PlanArgument(int cell, bool integerNeeded);
+    // FindByName(name, false), remembered in the memo.
+    int Resolve(std::int32_t name, NameMemo& memo) {
+        if (memo.epoch != symbols_.LookupEpoch()) {
+            memo.symbol = FindByName(name, false);
+            memo.epoch = symbols_.LookupEpoch();
+        }
+        return memo.symbol;
+    }
+    bool HeadHolds(PlanNode& node) {
+        const int index = Resolve(node.name, node.found);
+        return index == node.symbol &&
+               symbols_.Slot(index).attribute == node.attribute;
+    }
+    // Whether the planned form's head still finds what it found when planned, and, for setq,
+    // the check setq makes before it evaluates the value holds. Inline: every planned form's
+    // evaluation asks it.
+    bool PlanHolds(PlanNode& plan) {
+        if (!HeadHolds(plan)) return false;
+        if (plan.kind == PlanNode::kCall) {
+            return symbols_.Slot(plan.symbol).cdrInt == plan.count;
+        }
+        if (plan.kind != PlanNode::kSetq) return true;
+        const int index = Resolve(plan.variable, plan.variableFound);
+        return index != 0 &&
+               (symbols_.Slot(index).attribute & (saPlain | saVariable)) != 0;
+    }
+    Cell RunPlan(std::size_t first, const Cell& form);
+    Cell RunSetq(std::size_t first, const Cell& form);
+    int PlannedTarget(std::size_t first, std::int32_t name);
+    Cell ElseOmitted(const Cell& thenBranch, LocationId location);
+    std::int32_t RunPlanRule(std::size_t& at);
+    // The value of an element (setq's value, if's test and branches, a function's argument)
+    // at its turn; at moves past its nodes. A nested rule's is PlanRuleValue's.
+    Cell PlanValue(std::size_t& at) {
+        const PlanNode& node = planNodes_[at];
+        if (node.kind == PlanNode::kRule) return PlanRuleValue(at);
+        return EvalElement(CellAt(planNodes_[at++].cells[0]));
+    }
+    Cell PlanRuleValue(std::size_t& at);
+    // Whether if's test, at its turn, gives anything but nil; at moves past its nodes. A nested
+    // rule's test is PlanRuleTest's.
+    bool PlanTest(std::size_t& at) {
+        const PlanNode& node = planNodes_[at];
+        if (node.kind == PlanNode::kRule) return PlanRuleTest(at);
+        return EvalElement(CellAt(planNodes_[at++].cells[0])).carType != ctNil;
+    }
+    bool PlanRuleTest(std::size_t& at);
+    template <typename Planned, typename Written>
+    auto NestedRule(std::size_t& at, Planned planned, Written written);
+    std::int32_t PlanInteger(std::size_t& at, int head);
+    std::int32_t OtherInteger(std::size_t& at, int head);
+    std::int32_t PlanMeasureValue(std::size_t& at, int head);
+    std::int32_t IntegerOf(int head, const Cell& element, const Cell& value) const;
+    void ForgetPlans();
+
     // reader internals
     Text TokenText(std::string_view token);
     bool ReadAtom(const Text& token, int cell, bool car);
@@ -294,7 +355,11 @@ class Interpreter {
     std::vector<Cell> argumentValues_;
     std::size_t argumentTop_ = 0;
 
-    FormPlanner planner_;
+    std::vector<PlanNode> planNodes_;
+    std::array<PlanSlot, kCellCount + 1> plans_{};
+    std::uint32_t planEpoch_ = 1;
+    int plannedHigh_ = 0;  // the highest cell any plan was made from
+    int plansRunning_ = 0;
 };
 
 }  // namespace lisp
