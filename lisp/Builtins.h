@@ -17,8 +17,8 @@
 //      left unevaluated). The interpreter applies rules itself, which lets it evaluate a nest
 //      of arithmetic without building value cells.
 //   2. Return the rows from one function of the group:
-//        lisp::BuiltinTable NumberBuiltins() {
-//            return {{{"+", Add}, {"-", Subtract}, ...}};
+//        lisp::BuiltinTable CoreBuiltins() {
+//            return {{{"car", Car}, {"cdr", Cdr}, ...}};
 //        }
 //      Row names are the lower-case names of the registration lists (Registry.h); the
 //      attribute comes from there, so a row cannot land in the wrong group. A row naming an

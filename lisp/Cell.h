@@ -1,6 +1,6 @@
 // Cells and symbols: the two records every value and every name of the interpreter lives in.
 //
-// Field names follow the design's records so built-in code reads like its description.
+// The fields are the records' own: location, quote count, end mark, then a car and a cdr part.
 // A cell's `location` is an index into the interpreter's location texts (place text, a blank
 // and the line number): locations are shared, never copied as strings
 // (Interpreter::LocationText gives the text).
@@ -74,7 +74,7 @@ struct Symbol {
     std::int32_t cdrType = ctUnset;
     std::int32_t cdrInt = 0;
     Text cdrText;
-    // Lookup aids kept with the hash index (they change nothing the design describes):
+    // Lookup aids kept with the hash index (no value or lookup result depends on them):
     std::int32_t nameIndex = 0;  // the name table's index of `name`
     std::int32_t older = 0;      // the next older symbol in the index with the same name
     std::int32_t maxBelow = -1;  // highest level among those older symbols when entered

@@ -26,6 +26,16 @@ Cell Interpreter::Eval(const Cell& cell) {
     return result;
 }
 
+void Interpreter::AssignUndeclared(const Cell& variable, const Cell& value,
+                                   LocationId formLocation) {
+    if (strict_) {
+        Fail(formLocation, "setq", "変数が宣言されていません", variable.carText.view());
+    } else {
+        SymbolAt(variable.carInt).attribute = saVariable;
+        SetSymbolValue(value, variable.carInt);
+    }
+}
+
 void Interpreter::FailTooDeep(LocationId location) const {
     Fail(location, {}, "評価の入れ子が深すぎます", {});
 }
@@ -34,7 +44,7 @@ void Interpreter::FailVariable(const Cell& cell, int index) const {
     if (index == 0)
         Fail(cell.location, {}, "シンボルテーブルに登録がありません", cell.carText.view());
     Fail(cell.location, "-", "シンボルの属性が不正です",
-         symbols_[static_cast<std::size_t>(index)].name.view());
+         symbols_.Slot(index).name.view());
 }
 
 // The report EvalArgOfType gives: the argument as written, as CellCar gives it.
@@ -80,7 +90,7 @@ Cell Interpreter::RunHandler(const BuiltinEntry& entry, std::string_view routine
     const int index = LookupSymbolCell(head);
     if (index == 0)
         Fail(cell.location, {}, "シンボルテーブルに登録がありません", head.carText.view());
-    const int attribute = symbols_[static_cast<std::size_t>(index)].attribute;
+    const int attribute = symbols_.Slot(index).attribute;
     switch (attribute) {
         case saSpecialForm:
             return SpecialForms(*this).Run(head.carText, args, cell.carInt - 1);
@@ -149,7 +159,7 @@ const BuiltinEntry* Interpreter::FindBuiltinRow(int attribute, const Text& name,
 Cell Interpreter::Apply(const Cell& cell) {
     if (cell.carType == ctSymbol) return ApplySymbol(cell);
     if (cell.carType == ctList) return ApplyForm(cell);
-    return unset_;
+    return heap_.Unset();
 }
 
 // One evaluation step that applies a form: it nests, so it counts towards the bound.
@@ -217,7 +227,7 @@ Cell Interpreter::RunUserFunction(int symbolIndex, int holder, int parameterCoun
     for (int i = 0; i < parameterCount; ++i) {
         const int local = CreateLocal(names.Current());
         if (i + 1 < parameterCount) names.Step();  // the list is read as NextArg reads it
-        MoveValueParts(symbols_[static_cast<std::size_t>(local)], values[i]);
+        MoveValueParts(symbols_.Slot(local), values[i]);
     }
     Cell result = EvalBody(shape.body, 1, shape.bodyLength, true);
     PopLocals(parameterCount);

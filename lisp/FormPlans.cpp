@@ -71,7 +71,7 @@ bool Interpreter::ArgumentCells(const Cell& form, int min, int max, std::array<i
 // value or of if's test and branches. False for any other form.
 bool Interpreter::PlanSpecialForm(const Cell& form) {
     const int index = PlannedHead(form);
-    if (index == 0 || symbols_[static_cast<std::size_t>(index)].attribute != saSpecialForm) {
+    if (index == 0 || symbols_.Slot(index).attribute != saSpecialForm) {
         return false;
     }
     const Text& name = CellAt(form.carInt).carText;
@@ -81,15 +81,15 @@ bool Interpreter::PlanSpecialForm(const Cell& form) {
         if (!ArgumentCells(form, 2, 2, node.cells)) return false;
         const Cell& variable = CellAt(node.cells[0]);
         if (variable.carType != ctSymbol || variable.carText.empty()) return false;
-        node.value = names_.IndexOf(variable.carText);
-        node.variable = names_.FoldedIndexOf(variable.carText);
+        node.value = Names().IndexOf(variable.carText);
+        node.variable = Names().FoldedIndexOf(variable.carText);
     } else if (name == "if") {
         node.kind = PlanNode::kIf;
         if (!ArgumentCells(form, 2, 3, node.cells)) return false;
     } else {
         return false;
     }
-    node.name = names_.FoldedIndexOf(name);
+    node.name = Names().FoldedIndexOf(name);
     node.symbol = index;
     node.attribute = saSpecialForm;
     const std::size_t at = planNodes_.size();
@@ -111,12 +111,12 @@ bool Interpreter::PlanSpecialForm(const Cell& form) {
 // Appends the nodes of a call of a user function: the call's node, then each argument's.
 bool Interpreter::PlanCall(const Cell& form) {
     const int index = PlannedHead(form);
-    if (index == 0 || symbols_[static_cast<std::size_t>(index)].attribute != saUserFunction) {
+    if (index == 0 || symbols_.Slot(index).attribute != saUserFunction) {
         return false;
     }
     PlanNode node;
     node.kind = PlanNode::kCall;
-    node.name = names_.FoldedIndexOf(CellAt(form.carInt).carText);
+    node.name = Names().FoldedIndexOf(CellAt(form.carInt).carText);
     node.symbol = index;
     node.attribute = saUserFunction;
     plannedHigh_ = std::max(plannedHigh_, form.carInt);
@@ -139,7 +139,7 @@ bool Interpreter::PlanRule(const Cell& form, int cell, bool integerNeeded) {
     const int index = PlannedHead(form);
     if (index == 0) return false;
     const Cell& head = CellAt(form.carInt);
-    const int attribute = symbols_[static_cast<std::size_t>(index)].attribute;
+    const int attribute = symbols_.Slot(index).attribute;
     if (attribute != saArithmetic && attribute != saTwoIntegers) return false;
     const auto row = builtins_.find(head.carText.view());  // the row for the name as written
     if (row == builtins_.end() || row->second.rule.Empty()) return false;
@@ -152,7 +152,7 @@ bool Interpreter::PlanRule(const Cell& form, int cell, bool integerNeeded) {
     const std::size_t at = planNodes_.size();
     PlanNode node;
     node.kind = PlanNode::kRule;
-    node.name = names_.FoldedIndexOf(head.carText);
+    node.name = Names().FoldedIndexOf(head.carText);
     node.symbol = index;
     node.attribute = attribute;
     node.head = form.carInt;
@@ -177,7 +177,7 @@ bool Interpreter::PlanRule(const Cell& form, int cell, bool integerNeeded) {
 bool Interpreter::PlanMeasure(const Cell& form, int cell) {
     const int index = PlannedHead(form);
     if (index == 0) return false;
-    const int attribute = symbols_[static_cast<std::size_t>(index)].attribute;
+    const int attribute = symbols_.Slot(index).attribute;
     if (attribute != saStandard && attribute != saOneValue) return false;
     const Cell& head = CellAt(form.carInt);
     const auto row = builtins_.find(head.carText.view());  // the row for the name as written
@@ -190,7 +190,7 @@ bool Interpreter::PlanMeasure(const Cell& form, int cell) {
     }
     PlanNode node;
     node.kind = PlanNode::kMeasure;
-    node.name = names_.FoldedIndexOf(head.carText);
+    node.name = Names().FoldedIndexOf(head.carText);
     node.symbol = index;
     node.attribute = attribute;
     node.cells[0] = cell;
@@ -222,7 +222,7 @@ void Interpreter::PlanArgument(int cell, bool integerNeeded) {
     } else if (integerNeeded && element.quotes == 0 && element.carType == ctSymbol &&
                !element.carText.empty()) {
         leaf.kind = PlanNode::kVariable;
-        leaf.name = names_.FoldedIndexOf(element.carText);
+        leaf.name = Names().FoldedIndexOf(element.carText);
     }
     planNodes_.push_back(leaf);
 }
@@ -259,7 +259,7 @@ Cell Interpreter::RunPlan(std::size_t first, const Cell& form) {
     PlanNode& plan = planNodes_[first];  // again: making the value may have made plans
     if (name == plan.variable) {
         const int found = Resolve(plan.variable, plan.variableFound);
-        if (found != 0 && symbols_[static_cast<std::size_t>(found)].attribute == saVariable) {
+        if (found != 0 && symbols_.Slot(found).attribute == saVariable) {
             return found;
         }
     }
@@ -338,7 +338,7 @@ template <typename Planned, typename Written>
     }
     AtomStep(node.location);
     const int index = Resolve(node.name, node.found);
-    const Symbol& symbol = symbols_[static_cast<std::size_t>(index)];
+    const Symbol& symbol = symbols_.Slot(index);
     if (index == 0 || (symbol.attribute & (saVariable | saConstant)) == 0 ||
         symbol.carType != ctInteger) {
         return OtherInteger(at, head);  // its step taken: only its report is left to make
@@ -361,7 +361,7 @@ std::int32_t Interpreter::PlanMeasureValue(std::size_t& at, int head) {
     AbortCheck();
     if (HeadHolds(node)) {
         const int index = Resolve(variable.name, variable.found);
-        const Symbol& symbol = symbols_[static_cast<std::size_t>(index)];
+        const Symbol& symbol = symbols_.Slot(index);
         if (index != 0 && (symbol.attribute & (saVariable | saConstant)) != 0 &&
             symbol.carType == ctString) {
             AtomStep(variable.location);

@@ -1,6 +1,5 @@
 // Construction, initialisation (empty heap and table, registration of the built-in names and
 // global variables) and clean-up.
-#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <unordered_map>
@@ -56,31 +55,14 @@ void Interpreter::BuildDispatch(BuiltinTables tables) {
 }
 
 void Interpreter::ResetStore() {
-    // Only cells handed out are ever written, so the cells past them are still empty.
-    unset_ = Cell();
-    std::fill(heap_.begin() + 1, heap_.begin() + 1 + cellsUsed_, unset_);
-    HeapWritten();
+    heap_.Reset();
     ForgetPlans();
-    cellsUsed_ = 0;
-    symbolCount_ = 0;
-    vacantSlots_.clear();
-    bindingLevel_ = 0;
-    LookupsChanged();
+    symbols_.Reset();
     evalDepth_ = 0;
     nestingDepth_ = 0;
-    symbols_.fill(Symbol());
     shapes_.fill(FunctionShape());
-    for (int i = 1; i <= kHashBuckets; ++i) nodes_[static_cast<std::size_t>(i)] = HashNode{0, 0};
-    freeNodeHead_ = kHashBuckets + 1;
-    nodePrevious_.fill(0);
-    symbolNode_.fill(0);
-    for (int i = 1; i <= kHashBuckets; ++i) bucketLast_[static_cast<std::size_t>(i)] = i;
-    for (int j = kHashBuckets + 1; j <= kHashNodes; ++j) {
-        nodes_[static_cast<std::size_t>(j)] = HashNode{0, j + 1};
-    }
-    names_.ClearNewest();
-    locationTexts_.assign(1, std::string());
-    locationIds_.clear();
+    reader_.locationTexts.assign(1, std::string());
+    reader_.locationIds.clear();
 }
 
 void Interpreter::InitInterpreter() {
@@ -92,9 +74,9 @@ void Interpreter::InitInterpreter() {
     player_.OriginX = 0;
     player_.OriginY = 0;
     RegisterBuiltins();
-    sourceLines_ = {};
-    tokens_ = {};
-    tokenLocations_ = {};
+    reader_.sourceLines = {};
+    reader_.tokens = {};
+    reader_.tokenLocations = {};
     for (StringStore& store : stores_) store = {};
     ready_ = true;
 }
@@ -116,9 +98,9 @@ void Interpreter::RegisterBuiltins() {
 void Interpreter::CleanupInterpreter() {
     if (!ready_) return;
     for (StringStore& store : stores_) store = {};
-    tokenLocations_ = {};
-    tokens_ = {};
-    sourceLines_ = {};
+    reader_.tokenLocations = {};
+    reader_.tokens = {};
+    reader_.sourceLines = {};
     ready_ = false;
 }
 

@@ -1,10 +1,11 @@
 // Interpreter: one Vesk Lisp interpreter with everything it owns (cell heap, symbol table,
-// hash index, reader lists, string stores). No global state: create as many as you like.
+// reader state, string stores). No global state: create as many as you like.
 //
 // Built-in handlers (see Builtins.h) get the interpreter through BuiltinCall::lisp and use
 // the toolkit below: Eval, CellCar, CellCdr, NextArg, NthElement, ListLength, CheckArgCount,
 // EvalArgOfType, CheckArgType, CheckSymbolAttr, Fail (LispError with the report format),
 // PrintCell, and ListBuilder to return new lists. Values are Cell records passed by copy.
+// The bodies of the hot inline members are in InterpreterInline.h.
 #pragma once
 
 #include <array>
@@ -17,11 +18,14 @@
 
 #include "Builtins.h"
 #include "Cell.h"
+#include "CellHeap.h"
 #include "FormPlan.h"
 #include "Host.h"
 #include "LispError.h"
 #include "NameTable.h"
 #include "PlayerState.h"
+#include "ReaderState.h"
+#include "SymbolTable.h"
 
 namespace lisp {
 
@@ -32,11 +36,6 @@ using StringStore = std::vector<std::string>;
 // Native recursion bounds: deeper nesting ends in a LispError instead of a stack overflow.
 constexpr int kMaxEvalDepth = 3000;     // nested Eval calls
 constexpr int kMaxNestingDepth = 1000;  // list nesting met by the reader and the printer
-
-struct HashNode {
-    std::int32_t symbol = 0;  // 0: none
-    std::int32_t next = 0;    // 0: end of chain
-};
 
 struct BuiltinEntry {
     BuiltinHandler handler = nullptr;
@@ -76,8 +75,8 @@ class Interpreter {
     int ReadList(int before, int last);
     int ReadForms(int first, int last);
     std::string PrintCell(const Cell& cell) const;
-    std::vector<std::string>& SourceLines() { return sourceLines_; }
-    int TokenCount() const { return static_cast<int>(tokens_.size()); }
+    std::vector<std::string>& SourceLines() { return reader_.sourceLines; }
+    int TokenCount() const { return static_cast<int>(reader_.tokens.size()); }
     std::string_view Token(int index) const;          // "" outside the list
     std::string_view TokenLocation(int index) const;  // "" outside the list
 
@@ -85,60 +84,18 @@ class Interpreter {
     Cell Eval(const Cell& cell);
     Cell Apply(const Cell& cell);
     Cell CallUserFunction(int symbolIndex, Cell& args);
-    // (Inline: a loop evaluates its body on every turn.)
-    Cell EvalBody(const Cell& list, int from, int count, bool unwrap = false) {
-        AbortCheck();
-        if (from == 1 && count == 1 && list.carType == ctList) {  // one form, read in place
-            return EvalOnlyForm(CellAt(list.carInt), unwrap);
-        }
-        return EvalForms(list, from, count, unwrap);
-    }
+    // The forms from..count of a list in turn, stopping at a value `return` or `quit` carries;
+    // unwrap: a function's body, whose caller takes what `return` carries.
+    Cell EvalBody(const Cell& list, int from, int count, bool unwrap = false);
     // Eval(NextArg(cursor)) and EvalArgOfType(name, mask, NextArg(cursor)) without copying
     // the argument first: the same results and reports, for the hot paths.
-    Cell EvalNextArg(Cell& cursor) {
-        if (cursor.carType != ctList) return Eval(NextArg(cursor));
-        const Cell& element = CellAt(cursor.carInt);
-        StepCursor(cursor, element);
-        return EvalElement(element);
-    }
-    // (One named value, made in place and returned: the value is never copied.)
-    Cell EvalNextArgOfType(std::string_view name, int mask, Cell& cursor) {
-        const Cell* element = cursor.carType == ctList ? &CellAt(cursor.carInt) : nullptr;
-        if (element != nullptr) StepCursor(cursor, *element);
-        Cell value =
-            element != nullptr ? EvalElement(*element) : EvalArgOfType(name, mask, NextArg(cursor));
-        if (element != nullptr && (mask & value.carType) == 0) FailElementType(name, *element);
-        return value;
-    }
+    Cell EvalNextArg(Cell& cursor);
+    Cell EvalNextArgOfType(std::string_view name, int mask, Cell& cursor);
     // EvalNextArgOfType(name, ctInteger, cursor).carInt without building a value cell for an
     // integer written in place or held by a variable.
-    std::int32_t EvalNextInteger(std::string_view name, Cell& cursor) {
-        if (cursor.carType != ctList) return EvalArgOfType(name, ctInteger, NextArg(cursor)).carInt;
-        const Cell& element = CellAt(cursor.carInt);
-        StepCursor(cursor, element);
-        return EvalElementInteger(name, element);
-    }
+    std::int32_t EvalNextInteger(std::string_view name, Cell& cursor);
     // The same for an element of a list, as CellCar gives it.
-    std::int32_t EvalElementInteger(std::string_view name, const Cell& element) {
-        if (element.quotes == 0 && element.carType == ctList) {
-            const Cell value = EvalForm(element);
-            if ((value.carType & ctInteger) == 0) FailElementType(name, element);
-            return value.carInt;
-        }
-        AtomStep(element.location);
-        if (element.quotes == 0 && element.carType == ctInteger) return element.carInt;
-        if (element.quotes == 0 && element.carType == ctSymbol) {
-            const int index = LookupSymbolCell(element);
-            const Symbol& symbol = symbols_[static_cast<std::size_t>(index)];
-            if (index != 0 && (symbol.attribute & (saVariable | saConstant)) != 0 &&
-                symbol.carType == ctInteger) {
-                return symbol.carInt;
-            }
-        }
-        const Cell value = AtomValue(element);
-        if ((value.carType & ctInteger) == 0) FailElementType(name, element);
-        return value.carInt;
-    }
+    std::int32_t EvalElementInteger(std::string_view name, const Cell& element);
     // Eval(CellCar(v)) without copying the element first.
     Cell EvalCar(const Cell& v) {
         Cell cursor = v;
@@ -146,49 +103,16 @@ class Interpreter {
     }
     // The break key's question; one key-state query when the key may be down (asked first:
     // while no key is held, that is all a step costs).
-    void AbortCheck() {
-        if (host_.KeysMayBeDown() && !player_.FormOpenFlag && host_.IsKeyDown(player_.BreakKey)) {
-            AskAbort();
-        }
-    }
+    void AbortCheck();
 
     // --- toolkit for handlers ---
     Cell CellCar(const Cell& v) const;
-    Cell CellCdr(const Cell& v) const {
-        Cell rest;
-        if (v.carType == ctList) {
-            const Cell& list = CellAt(v.carInt);
-            rest.carType = list.cdrType;
-            rest.carInt = list.cdrInt;
-            rest.carText = list.cdrText;
-        } else {
-            rest.carType = ctNil;
-        }
-        rest.location = v.location;
-        rest.quotes = v.quotes;
-        rest.endMark = 0;
-        rest.cdrType = ctNil;
-        return rest;
-    }
+    Cell CellCdr(const Cell& v) const;
     Cell NextArg(Cell& cursor) const;
     // NextArg without the element.
-    void SkipArg(Cell& cursor) const {
-        if (cursor.carType == ctList) {
-            StepCursor(cursor, CellAt(cursor.carInt));
-        } else {
-            cursor.carType = ctNil;
-            cursor.endMark = 0;
-            cursor.cdrType = ctNil;
-        }
-    }
+    void SkipArg(Cell& cursor) const;
     Cell NthElement(int n, const Cell& v) const;
-    int ListLength(const Cell& v) const {
-        if (v.carType == ctList && v.carInt >= 1 && v.carInt <= kCellCount) {
-            const LengthMemo& memo = lengths_[static_cast<std::size_t>(v.carInt)];
-            if (memo.epoch == heapEpoch_) return memo.length;
-        }
-        return CountLength(v);
-    }
+    int ListLength(const Cell& v) const { return heap_.ListLength(v); }
     void CheckArgCount(std::string_view name, int min, int max, const Cell& cursor) const {
         const int n = ListLength(cursor);
         if (n < min || (max != 0 && n > max)) FailArgCount(name, cursor);
@@ -216,39 +140,33 @@ class Interpreter {
     };
 
     // --- cells ---
-    void AllocCell(int n = 1);  // the new cell is CellsUsed()
-    int NewCell();              // AllocCell(1); gives its index
-    int CellsUsed() const { return cellsUsed_; }
+    void AllocCell(int n = 1) { heap_.Alloc(n); }  // the new cell is CellsUsed()
+    int NewCell();                                 // AllocCell(1); gives its index
+    int CellsUsed() const { return heap_.Used(); }
     // Cell by index; an index outside 1..4096 reads as the unset cell.
-    const Cell& CellAt(int index) const {
-        return index >= 1 && index <= kCellCount ? heap_[static_cast<std::size_t>(index)] : unset_;
-    }
+    const Cell& CellAt(int index) const { return heap_.At(index); }
     Cell& MutableCell(int index);  // 1..CellsUsed, else LispError
-    const Cell& UnsetCell() const { return unset_; }
+    const Cell& UnsetCell() const { return heap_.Unset(); }
 
     // --- symbols ---
-    int NewSymbolSlot();  // gives the new slot's index
-    int LookupSymbol(std::string_view name);
-    int InternSymbol(std::string_view name, int attribute);
-    void HashInsert(int index);
-    void HashRemove(int index);
+    int NewSymbolSlot() { return symbols_.NewSlot(); }  // gives the new slot's index
+    int LookupSymbol(std::string_view name) { return symbols_.Lookup(name); }
+    int InternSymbol(std::string_view name, int attribute) {
+        return symbols_.Intern(Text(name), attribute, symbols_.BindingLevel());
+    }
+    void HashInsert(int index) { symbols_.HashInsert(index); }
+    void HashRemove(int index) { symbols_.HashRemove(index); }
     void SetSymbolValue(const Cell& cell, int index) { CopyValueParts(SymbolAt(index), cell); }
-    void PopLocals(int n);
+    void PopLocals(int n) { symbols_.PopLocals(n); }
     // Creates a local variable at BindingLevel named as written; gives its index.
-    int CreateLocal(const Text& name);
-    Symbol& SymbolAt(int index);  // 1..374, else LispError
-    int SymbolCount() const { return symbolCount_; }
-    int BindingLevel() const { return bindingLevel_; }
-    void RaiseBindingLevel() {
-        ++bindingLevel_;
-        LookupsChanged();
-    }
-    void LowerBindingLevel() {
-        --bindingLevel_;
-        LookupsChanged();
-    }
-    const HashNode& HashNodeAt(int index) const;
-    int FreeNodeHead() const { return freeNodeHead_; }
+    int CreateLocal(const Text& name) { return symbols_.CreateLocal(name); }
+    Symbol& SymbolAt(int index) { return symbols_.At(index); }  // 1..374, else LispError
+    int SymbolCount() const { return symbols_.Count(); }
+    int BindingLevel() const { return symbols_.BindingLevel(); }
+    void RaiseBindingLevel() { symbols_.RaiseBindingLevel(); }
+    void LowerBindingLevel() { symbols_.LowerBindingLevel(); }
+    const HashNode& HashNodeAt(int index) const { return symbols_.HashNodeAt(index); }
+    int FreeNodeHead() const { return symbols_.FreeNodeHead(); }
     // The current value of a (global or visible local) variable; type ctUnset when unknown.
     void ReadGlobalVar(std::string_view name, Cell& out);
 
@@ -264,72 +182,21 @@ class Interpreter {
     // evaluation internals
     void AskAbort();
     // Moves a cursor standing on `element` on to the rest of the list, as NextArg does.
-    static void StepCursor(Cell& cursor, const Cell& element) {
-        cursor.carType = element.cdrType;
-        cursor.carInt = element.cdrInt;
-        cursor.carText = element.cdrText;
-        cursor.endMark = 0;
-        cursor.cdrType = ctNil;
-    }
+    static void StepCursor(Cell& cursor, const Cell& element);
     // Eval of a list element as CellCar gives it (end mark and cdr type cleared).
-    Cell EvalElement(const Cell& element) {
-        if (element.quotes == 0 && element.carType == ctList) return EvalForm(element);
-        AtomStep(element.location);
-        return AtomValue(element);
-    }
+    Cell EvalElement(const Cell& element);
     // An atom's evaluation step: atoms cannot nest, so it only checks the bound it would pass.
-    void AtomStep(LocationId location) {
-        if (evalDepth_ >= kMaxEvalDepth) FailTooDeep(location);
-        AbortCheck();
-    }
+    void AtomStep(LocationId location);
     // The value of an atom element, its step taken.
-    Cell AtomValue(const Cell& element) {
-        const bool variable = element.quotes == 0 && element.carType == ctSymbol;
-        Cell result = variable ? ApplySymbol(element) : element;  // (made in place)
-        if (!variable) {
-            result.endMark = 0;
-            result.cdrType = ctNil;
-            if (result.quotes > 0) --result.quotes;
-        }
-        return result;
-    }
+    Cell AtomValue(const Cell& element);
     Cell EvalForm(const Cell& form);
-    Cell ApplySymbol(const Cell& cell) {
-        const int index = LookupSymbolCell(cell);
-        const Symbol& symbol = symbols_[static_cast<std::size_t>(index)];
-        if (index == 0 || (symbol.attribute & (saVariable | saConstant)) == 0) {
-            FailVariable(cell, index);
-        }
-        Cell result;
-        CopyValueParts(result, symbol);
-        return result;
-    }
+    Cell ApplySymbol(const Cell& cell);
     Cell ApplyForm(const Cell& cell);
     // A user function's call: every argument's value is made first, by nextValue() in the
     // caller's scope, left to right; then the frame is made. The definition is the one the
     // function had when the call began.
     template <typename NextValue>
-    Cell CallWithArguments(int symbolIndex, int parameterCount, NextValue nextValue) {
-        const int holder = symbols_[static_cast<std::size_t>(symbolIndex)].carInt;
-        if (parameterCount == 1) {  // the commonest call: its value waits here
-            Cell value = nextValue();
-            return RunUserFunction(symbolIndex, holder, 1, &value);
-        }
-        struct Restore {  // the values are the call's own until it ends, however it ends
-            std::size_t& top;
-            std::size_t saved;
-            ~Restore() { top = saved; }
-        } const restore{argumentTop_, argumentTop_};
-        const std::size_t first = argumentTop_;
-        const std::size_t end = first + static_cast<std::size_t>(parameterCount);
-        if (argumentValues_.size() < end) argumentValues_.resize(end);
-        for (std::size_t at = first; at < end; ++at) {
-            Cell value = nextValue();  // may call functions, whose values go above ours
-            argumentValues_[at] = std::move(value);
-            argumentTop_ = at + 1;
-        }
-        return RunUserFunction(symbolIndex, holder, parameterCount, argumentValues_.data() + first);
-    }
+    Cell CallWithArguments(int symbolIndex, int parameterCount, NextValue nextValue);
     // values: the arguments' values, handed over to the parameters before the body runs.
     Cell RunUserFunction(int symbolIndex, int holder, int parameterCount, Cell* values);
     Cell EvalOnlyForm(const Cell& element, bool unwrap);
@@ -350,47 +217,19 @@ class Interpreter {
         int bodyLength = 0;
     };
     // The shape of the function's definition held at `holder`, worked out once per definition.
-    const FunctionShape& ShapeOf(int symbolIndex, int holder) {
-        FunctionShape& shape = shapes_[static_cast<std::size_t>(symbolIndex)];
-        if (shape.holder != holder) LearnShape(holder, shape);
-        return shape;
-    }
+    const FunctionShape& ShapeOf(int symbolIndex, int holder);
     void LearnShape(int holder, FunctionShape& shape);
     // The row for the name exactly as written; nullptr when the name is no registered built-in
     // name (a call written in capitals), which leaves the default result.
-    const BuiltinEntry* FindBuiltin(int attribute, const Text& name, LocationId location) {
-        NameTable::Dispatch& cached = names_.DispatchOf(names_.IndexOf(name));
-        if (cached.attribute == attribute) return cached.builtin;
-        return FindBuiltinRow(attribute, name, location, cached);
-    }
+    const BuiltinEntry* FindBuiltin(int attribute, const Text& name, LocationId location);
     const BuiltinEntry* FindBuiltinRow(int attribute, const Text& name, LocationId location,
                                        NameTable::Dispatch& cached);
+    NameTable& Names() { return symbols_.Names(); }
     // LookupSymbol of a symbol cell's name (the folded name is cached with the text).
-    int LookupSymbolCell(const Cell& cell) {
-        if (cell.carText.empty()) return 0;
-        return FindByName(names_.FoldedIndexOf(cell.carText), false);
-    }
-    // The symbol a name index resolves to (Symbols.cpp explains the search): the newest fitting
-    // symbol of the name, unless an older one of the name reaches as high a level.
+    int LookupSymbolCell(const Cell& cell);
     int FindByName(std::int32_t nameIndex, bool variablesOnly) const {
-        for (int index = names_.Newest(nameIndex); index != 0;) {
-            const Symbol& symbol = symbols_[static_cast<std::size_t>(index)];
-            if (symbol.level <= bindingLevel_ &&
-                (!variablesOnly || symbol.attribute == saVariable)) {
-                return symbol.maxBelow < symbol.level ? index
-                                                      : FindAmongOlder(index, variablesOnly);
-            }
-            index = symbol.older;
-        }
-        return 0;
+        return symbols_.FindByName(nameIndex, variablesOnly);
     }
-    int FindAmongOlder(int newest, bool variablesOnly) const;
-    int InternText(const Text& name, int attribute, int level);
-    void Vacate(int index);
-    void EnterIndex(int index, std::int32_t nameIndex);
-    void LeaveIndex(int index);
-    void LinkSameName(int index, std::int32_t nameIndex);
-    void UnlinkSameName(int index, std::int32_t nameIndex);
     // setq's target: the variable whose stored name equals the name exactly as written (its
     // exact name index), at the highest level not above BindingLevel, first in table order
     // among equals; 0 when there is none. Found after the value is made: making it may have
@@ -398,10 +237,7 @@ class Interpreter {
     int SetqTarget(std::int32_t name) const { return FindByName(name, true); }
     // setq's assignment of its evaluated value to its target, or to the variable as written
     // when there is none.
-    void AssignSetq(int target, const Cell& variable, const Cell& value, LocationId formLocation) {
-        if (target == 0) return AssignUndeclared(variable, value, formLocation);
-        CopyValueParts(symbols_[static_cast<std::size_t>(target)], value);
-    }
+    void AssignSetq(int target, const Cell& variable, const Cell& value, LocationId formLocation);
     [[gnu::cold]] void AssignUndeclared(const Cell& variable, const Cell& value,
                                         LocationId formLocation);
     [[noreturn]] void FailNesting(LocationId location, std::string_view message) const;
@@ -428,19 +264,16 @@ class Interpreter {
     void PlanArgument(int cell, bool integerNeeded);
     // FindByName(name, false), remembered in the memo.
     int Resolve(std::int32_t name, NameMemo& memo) {
-        if (memo.epoch != lookupEpoch_) {
+        if (memo.epoch != symbols_.LookupEpoch()) {
             memo.symbol = FindByName(name, false);
-            memo.epoch = lookupEpoch_;
+            memo.epoch = symbols_.LookupEpoch();
         }
         return memo.symbol;
     }
-    // Called whenever a name may find another symbol than before: a symbol entering or leaving
-    // the index, the binding level changing. (64 bits never wrap.)
-    void LookupsChanged() { ++lookupEpoch_; }
     bool HeadHolds(PlanNode& node) {
         const int index = Resolve(node.name, node.found);
         return index == node.symbol &&
-               symbols_[static_cast<std::size_t>(index)].attribute == node.attribute;
+               symbols_.Slot(index).attribute == node.attribute;
     }
     // Whether the planned form's head still finds what it found when planned, and, for setq,
     // the check setq makes before it evaluates the value holds. Inline: every planned form's
@@ -448,12 +281,12 @@ class Interpreter {
     bool PlanHolds(PlanNode& plan) {
         if (!HeadHolds(plan)) return false;
         if (plan.kind == PlanNode::kCall) {
-            return symbols_[static_cast<std::size_t>(plan.symbol)].cdrInt == plan.count;
+            return symbols_.Slot(plan.symbol).cdrInt == plan.count;
         }
         if (plan.kind != PlanNode::kSetq) return true;
         const int index = Resolve(plan.variable, plan.variableFound);
         return index != 0 &&
-               (symbols_[static_cast<std::size_t>(index)].attribute & (saPlain | saVariable)) != 0;
+               (symbols_.Slot(index).attribute & (saPlain | saVariable)) != 0;
     }
     Cell RunPlan(std::size_t first, const Cell& form);
     Cell RunSetq(std::size_t first, const Cell& form);
@@ -505,44 +338,14 @@ class Interpreter {
     PlayerState& player_;
     std::unordered_map<std::string_view, BuiltinEntry> builtins_;
 
-    std::array<Cell, kCellCount + 1> heap_{};
-    int cellsUsed_ = 0;
-    // ListLength's answers by first cell, valid while no heap cell has been written since
-    // (every write moves heapEpoch_ on): argument lists are counted on every call.
-    struct LengthMemo {
-        std::uint32_t epoch = 0;
-        std::int32_t length = 0;
-    };
-    mutable std::array<LengthMemo, kCellCount + 1> lengths_{};
-    std::uint32_t heapEpoch_ = 1;
-    void HeapWritten();
-    int CountList(int first) const;
-    int CountLength(const Cell& v) const;
-    Cell unset_;
-    std::array<Symbol, kSymbolCount + 1> symbols_{};
+    CellHeap heap_;
+    SymbolTable symbols_;
     std::array<FunctionShape, kSymbolCount + 1> shapes_{};
-    int symbolCount_ = 0;           // the highest slot in use
-    std::vector<int> vacantSlots_;  // empty slots below it, left by removed locals
-    int bindingLevel_ = 0;
-    std::uint64_t lookupEpoch_ = 1;  // see LookupsChanged
-    std::array<HashNode, kHashNodes + 1> nodes_{};
-    // Kept with the hash index so that entering and removing never walk a chain: the node
-    // before each node, the last node of each bucket, the node holding each symbol.
-    std::array<std::int32_t, kHashNodes + 1> nodePrevious_{};
-    std::array<std::int32_t, kHashBuckets + 1> bucketLast_{};
-    std::array<std::int32_t, kSymbolCount + 1> symbolNode_{};
-    int freeNodeHead_ = kHashBuckets + 1;
-    NameTable names_;
+    ReaderState reader_;
 
     bool ready_ = false;
     bool strict_ = false;
     std::string banner_;
-    std::vector<std::string> sourceLines_;
-    std::vector<Text> tokens_;
-    std::array<Text, 128> singleByteTokens_;  // TokenText's one-byte tokens
-    std::vector<LocationId> tokenLocations_;
-    std::vector<std::string> locationTexts_;  // index 0: the empty location
-    std::unordered_map<std::string, LocationId> locationIds_;
     std::array<StringStore, kStringStoreCount> stores_;
     std::mt19937 random_;
 
@@ -560,3 +363,5 @@ class Interpreter {
 };
 
 }  // namespace lisp
+
+#include "InterpreterInline.h"

@@ -21,25 +21,25 @@ bool Interpreter::LoadFile(const std::string& name, std::string* printed) {
     std::vector<std::string> lines;
     const std::string path = NativePath(file);
     if (!FileExists(path) || !ReadSourceLines(path, lines)) return false;
-    sourceLines_.clear();
-    const int first = cellsUsed_ + 1;
+    reader_.sourceLines.clear();
+    const int first = heap_.Used() + 1;
     const int tokenStart = TokenCount();
     for (const std::string& line : lines) PreprocessLine(line);
     Tokenize(file);
     ReadForms(tokenStart, TokenCount() - 1);
-    std::string last = EvalTopLevel(first, cellsUsed_);
+    std::string last = EvalTopLevel(first, heap_.Used());
     if (printed != nullptr) *printed = std::move(last);
     return true;
 }
 
 void Interpreter::LoadString(const std::string& text) {
-    sourceLines_.clear();
+    reader_.sourceLines.clear();
     PreprocessLine(text);
     const int tokenStart = TokenCount();
     Tokenize("load-string");
-    const int first = cellsUsed_ + 1;
+    const int first = heap_.Used() + 1;
     ReadForms(tokenStart, TokenCount() - 1);
-    EvalTopLevel(first, cellsUsed_);
+    EvalTopLevel(first, heap_.Used());
 }
 
 std::string Interpreter::EvaluateConsoleText(const std::vector<std::string>& lines) {
@@ -55,9 +55,9 @@ std::string Interpreter::EvaluateConsoleText(const std::vector<std::string>& lin
 int Interpreter::PreprocessLine(const std::string& line) {
     // A directive starts with "{" after its blanks: a line without that byte is plain source.
     if (line.find('{') == std::string::npos || !ApplyDirective(line)) {
-        sourceLines_.push_back(StripComment(line));
+        reader_.sourceLines.push_back(StripComment(line));
     }
-    return static_cast<int>(sourceLines_.size());
+    return static_cast<int>(reader_.sourceLines.size());
 }
 
 // "{$I file}" takes the file's lines in, "{$E}" asks for declared variables; false for a
@@ -73,7 +73,7 @@ bool Interpreter::ApplyDirective(const std::string& line) {
     }
     if (trimmed == "{$E}") {
         strict_ = true;
-        sourceLines_.emplace_back();
+        reader_.sourceLines.emplace_back();
         return true;
     }
     return false;
@@ -84,7 +84,7 @@ void Interpreter::AppendFileLines(const std::string& path) {
     if (!ReadSourceLines(NativePath(path), lines)) {
         throw LispError("ファイル " + path + " がありません");
     }
-    for (const std::string& line : lines) sourceLines_.push_back(StripComment(line));
+    for (const std::string& line : lines) reader_.sourceLines.push_back(StripComment(line));
 }
 
 // Comments start at ";" outside double-quoted strings. Neither byte can be the second byte
@@ -107,7 +107,7 @@ std::string Interpreter::StripComment(const std::string& line) const {
         rest = quote + 1;
         const std::size_t closing = line.find('"', rest);
         if (closing == std::string::npos) {
-            throw LispError(std::to_string(sourceLines_.size() + 1), {}, "「\"」が閉じていません",
+            throw LispError(std::to_string(reader_.sourceLines.size() + 1), {}, "「\"」が閉じていません",
                             {});
         }
         out.append(line, rest, closing - rest + 1);
@@ -118,8 +118,8 @@ std::string Interpreter::StripComment(const std::string& line) const {
 
 std::string Interpreter::EvalTopLevel(int first, int last) {
     if (first == 0) first = 1;
-    if (last == 0) last = cellsUsed_;
-    Cell value = unset_;
+    if (last == 0) last = heap_.Used();
+    Cell value = heap_.Unset();
     if (first > last) return PrintCell(value);
     int i = first;
     do {

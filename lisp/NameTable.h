@@ -74,7 +74,7 @@ class NameTable {
     std::unordered_map<std::string_view, std::int32_t> index_;
 };
 
-// The design's SymbolHash: bucket 1 to 128 of a non-empty name.
+// The symbol hash: bucket 1 to 128 of a non-empty name.
 int SymbolHash(std::string_view name);
 
 }  // namespace lisp

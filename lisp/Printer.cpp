@@ -36,8 +36,8 @@ std::string Interpreter::PrintCell(const Cell& cell) const {
     return out;
 }
 
-// The design prints the cdr of a list cell by recursing into the next cell and closing after
-// it; here the chain of one list is a loop and the closings are kept until its end, so only
+// Printing the cdr of a list cell by recursing into the next cell and closing after it would
+// recurse once per element; here the chain of one list is a loop and the closings are kept until its end, so only
 // sub-lists in car parts recurse.
 void Interpreter::PrintInto(std::string& out, const Cell& start, int depth) const {
     if (depth > kMaxNestingDepth) throw LispError("リストの入れ子が深すぎます");

@@ -97,18 +97,18 @@ std::string ReplaceAll(const std::string& text, const std::string& search,
 
 LocationId Interpreter::PlaceLocation(const std::string& place, int line) {
     std::string text = place + " " + std::to_string(line);
-    const auto found = locationIds_.find(text);
-    if (found != locationIds_.end()) return found->second;
-    const auto id = static_cast<LocationId>(locationTexts_.size());
-    locationTexts_.push_back(text);
-    locationIds_.emplace(std::move(text), id);
+    const auto found = reader_.locationIds.find(text);
+    if (found != reader_.locationIds.end()) return found->second;
+    const auto id = static_cast<LocationId>(reader_.locationTexts.size());
+    reader_.locationTexts.push_back(text);
+    reader_.locationIds.emplace(std::move(text), id);
     return id;
 }
 
 void Interpreter::Tokenize(const std::string& place) {
     int depth = 0;
-    for (std::size_t n = 0; n < sourceLines_.size(); ++n) {
-        const std::string_view line = sourceLines_[n];
+    for (std::size_t n = 0; n < reader_.sourceLines.size(); ++n) {
+        const std::string_view line = reader_.sourceLines[n];
         const int lineNumber = static_cast<int>(n) + 1;
         LocationId location = -1;
         const std::size_t end = TrimmedEnd(line, 0, line.size());
@@ -139,8 +139,8 @@ void Interpreter::Tokenize(const std::string& place) {
             }
             if (token.empty()) continue;
             if (location < 0) location = PlaceLocation(place, lineNumber);
-            tokens_.push_back(TokenText(token));
-            tokenLocations_.push_back(location);
+            reader_.tokens.push_back(TokenText(token));
+            reader_.tokenLocations.push_back(location);
         }
     }
     if (depth > 0) throw LispError("「(」が " + std::to_string(depth) + " 個過剰です");
@@ -150,24 +150,24 @@ void Interpreter::Tokenize(const std::string& place) {
 // so it does not grow with the data a long-running script reads.
 Text Interpreter::TokenText(std::string_view token) {
     const auto first = static_cast<unsigned char>(token[0]);
-    if (token.size() == 1 && first < singleByteTokens_.size()) {
+    if (token.size() == 1 && first < reader_.singleByteTokens.size()) {
         // Parentheses, quote marks, one-letter names and digits: looked up once.
-        Text& known = singleByteTokens_[first];
-        if (known.empty()) known = names_.SharedText(names_.IndexOf(token));
+        Text& known = reader_.singleByteTokens[first];
+        if (known.empty()) known = Names().SharedText(Names().IndexOf(token));
         return known;
     }
     if (first == '"' || IsNumberToken(token) || token.substr(0, 2) == "#x") return Text(token);
-    return names_.SharedText(names_.IndexOf(token));
+    return Names().SharedText(Names().IndexOf(token));
 }
 
 std::string_view Interpreter::Token(int index) const {
     if (index < 0 || index >= TokenCount()) return {};
-    return tokens_[static_cast<std::size_t>(index)].view();
+    return reader_.tokens[static_cast<std::size_t>(index)].view();
 }
 
 std::string_view Interpreter::TokenLocation(int index) const {
     if (index < 0 || index >= TokenCount()) return {};
-    return LocationText(tokenLocations_[static_cast<std::size_t>(index)]);
+    return LocationText(reader_.tokenLocations[static_cast<std::size_t>(index)]);
 }
 
 bool Interpreter::ReadAtom(const Text& token, int cell, bool car) {
@@ -195,12 +195,11 @@ bool Interpreter::ReadAtom(const Text& token, int cell, bool car) {
         value = StrToInt(text);
     } else {
         // Text read while locals are bound is read as at the top level: its names are globals.
-        const int index = InternText(token, saPlain, 0);
+        const int index = symbols_.Intern(token, saPlain, 0);
         value = index < 0 ? -index : index;
         stored = token;
     }
-    HeapWritten();
-    Cell& target = heap_[static_cast<std::size_t>(cell)];
+    Cell& target = heap_.Write(cell);
     if (car) {
         target.carType = type;
         target.carInt = value;
@@ -217,7 +216,7 @@ bool Interpreter::ReadAtom(const Text& token, int cell, bool car) {
 int Interpreter::TakeToken(int before, int& pos, int last, Text& token) const {
     if (before + pos < last) {
         ++pos;
-        token = tokens_[static_cast<std::size_t>(before + pos)];
+        token = reader_.tokens[static_cast<std::size_t>(before + pos)];
     } else {
         token = Text();
     }
@@ -228,13 +227,12 @@ int Interpreter::TakeToken(int before, int& pos, int last, Text& token) const {
 // after any quote marks. A missing element (the tokens end, or a ")" follows a quote mark)
 // reads as nil and leaves the ")" to close the list.
 void Interpreter::ReadElement(int before, int& pos, int last, int cell) {
-    HeapWritten();
-    Cell& c = heap_[static_cast<std::size_t>(cell)];
+    Cell& c = heap_.Write(cell);
     for (;;) {
         Text token;
         const int at = TakeToken(before, pos, last, token);
         c.location =
-            at >= 0 && at < TokenCount() ? tokenLocations_[static_cast<std::size_t>(at)] : 0;
+            at >= 0 && at < TokenCount() ? reader_.tokenLocations[static_cast<std::size_t>(at)] : 0;
         if (token.empty() || token == ")") {
             c.carType = ctNil;
             if (!token.empty()) --pos;
@@ -248,9 +246,9 @@ void Interpreter::ReadElement(int before, int& pos, int last, int cell) {
                 return;
             }
             c.carType = ctList;
-            c.carInt = cellsUsed_ + 1;
+            c.carInt = heap_.Used() + 1;
             pos += ReadSubList(before, pos, last, c.location);
-            c.endMark = -(cellsUsed_ + 1);
+            c.endMark = -(heap_.Used() + 1);
             return;
         }
         ++c.quotes;  // "'"
@@ -258,13 +256,12 @@ void Interpreter::ReadElement(int before, int& pos, int last, int cell) {
 }
 
 void Interpreter::ReadDottedCdr(int before, int& pos, int last, int cell) {
-    HeapWritten();
-    Cell& c = heap_[static_cast<std::size_t>(cell)];
+    Cell& c = heap_.Write(cell);
     Text token;
     int at = TakeToken(before, pos, last, token);
     auto missingClose = [&]() {
         const LocationId location =
-            at >= 0 && at < TokenCount() ? tokenLocations_[static_cast<std::size_t>(at)] : 0;
+            at >= 0 && at < TokenCount() ? reader_.tokenLocations[static_cast<std::size_t>(at)] : 0;
         Fail(location, {}, "ドット対の「)」がありません", {});
     };
     if (token.empty() || token == ")") missingClose();
@@ -274,7 +271,7 @@ void Interpreter::ReadDottedCdr(int before, int& pos, int last, int cell) {
             ++pos;
         } else {
             c.cdrType = ctList;
-            c.cdrInt = cellsUsed_ + 1;
+            c.cdrInt = heap_.Used() + 1;
             pos += ReadSubList(before, pos, last, c.location);
         }
     } else {
@@ -291,7 +288,7 @@ int Interpreter::ReadSubList(int before, int pos, int last, LocationId location)
     return ReadList(before + pos, last);
 }
 
-// The recursion of the design's ReadList into "the rest of this list" is a loop here: the
+// Reading "the rest of this list" would recurse once per element; it is a loop here: the
 // chain of one list is read cell after cell with the same token positions; only sub-lists
 // recurse, as deep as their nesting.
 int Interpreter::ReadList(int before, int last) {
@@ -302,8 +299,7 @@ int Interpreter::ReadList(int before, int last) {
         ReadElement(before, pos, last, cell);
         Text token;
         TakeToken(before, pos, last, token);
-        HeapWritten();
-        Cell& c = heap_[static_cast<std::size_t>(cell)];
+        Cell& c = heap_.Write(cell);
         if (token == ".") {
             c.endMark = 1;
             ReadDottedCdr(before, pos, last, cell);
@@ -319,13 +315,13 @@ int Interpreter::ReadList(int before, int last) {
             return pos;
         }
         c.cdrType = ctList;
-        c.cdrInt = cellsUsed_ + 1;
+        c.cdrInt = heap_.Used() + 1;
         --pos;  // the token starts the next element
     }
 }
 
 int Interpreter::ReadForms(int first, int last) {
-    if (last == 0 && tokens_.empty()) return 0;  // an empty text reads nothing
+    if (last == 0 && reader_.tokens.empty()) return 0;  // an empty text reads nothing
     int pos = 0;
     while (first + pos <= last) pos += ReadList(first + pos - 1, last);
     return pos;

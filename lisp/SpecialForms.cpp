@@ -68,7 +68,7 @@ int SpecialForms::FormIndex(std::string_view name) {
 }
 
 Cell SpecialForms::Run(const Text& name, Cell& args, int holder) {
-    NameTable::Dispatch& cached = in_.names_.DispatchOf(in_.names_.IndexOf(name));
+    NameTable::Dispatch& cached = in_.Names().DispatchOf(in_.Names().IndexOf(name));
     if (cached.attribute != saSpecialForm) {
         cached.attribute = saSpecialForm;
         cached.builtin = nullptr;
@@ -198,7 +198,7 @@ Cell SpecialForms::Setq(std::string_view name, Cell& args) {
     in_.SkipArg(args);
     const LocationId formLocation = args.location;
     Cell value = in_.EvalNextArg(args);
-    in_.AssignSetq(in_.SetqTarget(in_.names_.IndexOf(v.carText)), v, value, formLocation);
+    in_.AssignSetq(in_.SetqTarget(in_.Names().IndexOf(v.carText)), v, value, formLocation);
     return value;
 }
 

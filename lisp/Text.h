@@ -1,6 +1,6 @@
 // Text: the byte string held by cells and symbols (Shift-JIS bytes, any length, NUL allowed).
 //
-// Values are copied by value all the time (the design passes whole cell records around), so a
+// Values are copied by value all the time (cell records are passed around whole), so a
 // text is a pointer to an immutable shared block with a reference count: copying never copies
 // the bytes and never allocates. The block also caches the name indices the interpreter computes
 // for symbol names, so looking a name up again costs no folding or hashing.

@@ -45,27 +45,23 @@ Cell Interpreter::NthElement(int n, const Cell& v) const {
     return CellCar(position);
 }
 
-// ListLength when the answer is not remembered.
-int Interpreter::CountLength(const Cell& v) const {
-    if (v.carType == ctNil) return 0;
-    if (v.carType != ctList) return -1;
-    if (v.carInt < 1 || v.carInt > kCellCount) return CountList(v.carInt);
-    LengthMemo& memo = lengths_[static_cast<std::size_t>(v.carInt)];
-    if (memo.epoch != heapEpoch_) {
-        memo.length = CountList(v.carInt);
-        memo.epoch = heapEpoch_;
-    }
-    return memo.length;
+int Interpreter::NewCell() {
+    heap_.Alloc(1);
+    return heap_.Used();
 }
 
-int Interpreter::CountList(int first) const {
-    int count = 0;
-    for (int index = first;; index = CellAt(index).cdrInt) {
-        if (++count > kCellCount) {
-            throw LispError("セルの長さが異常です。何らかの文法誤りかも知れません");
-        }
-        if (CellAt(index).endMark > 0) return count;
-    }
+Cell& Interpreter::MutableCell(int index) {
+    if (index < 1 || index > heap_.Used()) throw LispError("セルの番号が不正です");
+    Cell& cell = heap_.Write(index);
+    if (index <= plannedHigh_) ForgetPlans();
+    return cell;
+}
+
+void Interpreter::ReadGlobalVar(std::string_view name, Cell& out) {
+    out = Cell();
+    const int index = LookupSymbol(name);
+    if (index == 0) return;
+    CopyValueParts(out, symbols_.Slot(index));
 }
 
 void Interpreter::FailArgCount(std::string_view name, const Cell& cursor) const {
@@ -97,7 +93,7 @@ int Interpreter::CheckSymbolAttr(std::string_view name, const Cell& cell, int ma
     if (index == 0) {
         Fail(cell.location, name, "シンボルテーブルに登録がありません", cell.carText.view());
     }
-    Symbol& symbol = symbols_[static_cast<std::size_t>(index)];
+    Symbol& symbol = symbols_.Slot(index);
     if ((mask & symbol.attribute) == 0) {
         Fail(cell.location, name, "シンボルの属性が不正です", symbol.name.view());
     }
@@ -111,8 +107,8 @@ void Interpreter::Fail(LocationId location, std::string_view routine, std::strin
 }
 
 std::string_view Interpreter::LocationText(LocationId location) const {
-    if (location < 0 || static_cast<std::size_t>(location) >= locationTexts_.size()) return {};
-    return locationTexts_[static_cast<std::size_t>(location)];
+    if (location < 0 || static_cast<std::size_t>(location) >= reader_.locationTexts.size()) return {};
+    return reader_.locationTexts[static_cast<std::size_t>(location)];
 }
 
 Interpreter::ListBuilder::ListBuilder(Interpreter& lisp) : lisp_(lisp), holder_(lisp.NewCell()) {

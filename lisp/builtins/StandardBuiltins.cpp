@@ -7,7 +7,7 @@ namespace lisp {
 
 BuiltinTables StandardBuiltinTables() {
     BuiltinTables tables;
-    // One line per group, e.g. tables.push_back(NumberBuiltins());
+    // One line per group.
     tables.push_back(CoreBuiltins());
     tables.push_back(SystemBuiltins());
     return tables;

@@ -7,9 +7,9 @@
 #include "Encoding.h"
 #include "HostFactory.h"
 #include "InterruptRelease.h"
+#include "LispCore.h"
 #include "SettingsFile.h"
 #include "VeskDesktop.h"
-#include "VeskLisp_n.h"
 
 namespace vesk {
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "DryRunHost.h"
+#include "LispCore.h"
 #include "LispRun.h"
 #include "PathText.h"
 #include "StandardBuiltins.h"
-#include "VeskLisp_n.h"
 
 namespace system_test {
 

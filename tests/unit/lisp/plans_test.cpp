@@ -44,5 +44,20 @@ TEST_F(LispFixture, EachArgumentChecksTheBreakKey) {
     EXPECT_EQ(host.keyQueries, 14);
 }
 
+// Writing a cell a plan was made from drops the plan: the form is evaluated as it now stands.
+TEST_F(LispFixture, AWrittenCellDropsThePlan) {
+    lisp.SourceLines() = {"(+ 1 (* 2 3))"};
+    lisp.Tokenize("");
+    lisp.ReadForms(0, 0);
+    for (int run = 0; run < 3; ++run) EXPECT_EQ(lisp.EvalTopLevel(0, 0), "7 ");  // then planned
+    int three = 0;
+    for (int i = 1; i <= lisp.CellsUsed(); ++i) {
+        if (lisp.CellAt(i).carType == lisp::ctInteger && lisp.CellAt(i).carInt == 3) three = i;
+    }
+    ASSERT_NE(three, 0);
+    lisp.MutableCell(three).carInt = 4;
+    EXPECT_EQ(lisp.EvalTopLevel(0, 0), "9 ");
+}
+
 }  // namespace
 }  // namespace lisp_test

@@ -1,113 +1,73 @@
-// Cell allocation, the symbol table and its hash index.
+// The symbol table: slots, the hash index and the search that finds a name's symbol.
+#include "SymbolTable.h"
+
 #include <algorithm>
 
-#include "Interpreter.h"
+#include "LispError.h"
 
 namespace lisp {
 
 namespace {
-const char kNoCells[] = "使用できるセルがなくなりました";
 const char kSymbolsFull[] = "Symbol 最大数を超過しました";
 const char kNotInTable[] = "シンボルテーブルに登録がありません";
 }  // namespace
 
 // The symbol a name resolves to: among the symbols whose stored name has the given index and
 // whose level is at most BindingLevel, the one with the highest level, the first in table
-// order among equals. This is the design's search (level by level from BindingLevel down to 0,
-// first match in the bucket's chain, whose order is table order), done on the list of symbols
+// order among equals. This is the search level by level from BindingLevel down to 0 (first match
+// in the bucket's chain, whose order is table order), done on the list of symbols
 // of that one name, newest first (FindByName). The newest fitting symbol is the answer at once
 // when every older symbol of the name has a lower level, which is how bindings nest; otherwise
 // the older ones are compared here.
-int Interpreter::FindAmongOlder(int newest, bool variablesOnly) const {
-    auto at = [this](int i) -> const Symbol& { return symbols_[static_cast<std::size_t>(i)]; };
+int SymbolTable::FindAmongOlder(int newest, bool variablesOnly) const {
     int best = newest;
-    for (int i = at(newest).older; i != 0; i = at(i).older) {
-        const Symbol& s = at(i);
+    for (int i = Slot(newest).older; i != 0; i = Slot(i).older) {
+        const Symbol& s = Slot(i);
         if (s.level > bindingLevel_ || (variablesOnly && s.attribute != saVariable)) continue;
-        if (s.level >= at(best).level) best = i;  // older wins a tie: it comes first
+        if (s.level >= Slot(best).level) best = i;  // older wins a tie: it comes first
     }
     return best;
 }
 
-void Interpreter::AllocCell(int n) {
-    if (cellsUsed_ + n > kCellCount) throw LispError(kNoCells);
-    cellsUsed_ += n;
-}
-
-int Interpreter::NewCell() {
-    AllocCell(1);
-    return cellsUsed_;
-}
-
-Cell& Interpreter::MutableCell(int index) {
-    if (index < 1 || index > cellsUsed_) throw LispError("セルの番号が不正です");
-    HeapWritten();
-    if (index <= plannedHigh_) ForgetPlans();
-    return heap_[static_cast<std::size_t>(index)];
-}
-
 // A slot left empty by a local variable below the top is taken first: symbols never move, so
 // the table grows only when none is left.
-int Interpreter::NewSymbolSlot() {
+int SymbolTable::NewSlot() {
     if (!vacantSlots_.empty()) {
         const int index = vacantSlots_.back();
         vacantSlots_.pop_back();
-        symbols_[static_cast<std::size_t>(index)].vacant = false;
+        Slot(index).vacant = false;
         return index;
     }
-    if (symbolCount_ == kSymbolCount) throw LispError(kSymbolsFull);
-    return ++symbolCount_;
+    if (count_ == kSymbolCount) throw LispError(kSymbolsFull);
+    return ++count_;
 }
 
-// Called before a heap cell is written: forgets every remembered list length.
-void Interpreter::HeapWritten() {
-    if (++heapEpoch_ == 0) {  // wrapped: old marks could match again
-        lengths_.fill(LengthMemo());
-        heapEpoch_ = 1;
-    }
-}
-
-Symbol& Interpreter::SymbolAt(int index) {
+Symbol& SymbolTable::At(int index) {
     if (index < 1 || index > kSymbolCount) throw LispError(kNotInTable);
-    return symbols_[static_cast<std::size_t>(index)];
+    return Slot(index);
 }
 
-const HashNode& Interpreter::HashNodeAt(int index) const {
+const HashNode& SymbolTable::HashNodeAt(int index) const {
     return nodes_.at(static_cast<std::size_t>(index));
 }
 
-int Interpreter::LookupSymbol(std::string_view name) {
+int SymbolTable::Lookup(std::string_view name) {
     if (name.empty()) return 0;
     return FindByName(names_.Folded(names_.IndexOf(name)), false);
 }
 
-void Interpreter::AssignUndeclared(const Cell& variable, const Cell& value,
-                                   LocationId formLocation) {
-    if (strict_) {
-        Fail(formLocation, "setq", "変数が宣言されていません", variable.carText.view());
-    } else {
-        SymbolAt(variable.carInt).attribute = saVariable;
-        SetSymbolValue(value, variable.carInt);
-    }
-}
-
-int Interpreter::InternSymbol(std::string_view name, int attribute) {
-    return InternText(Text(name), attribute, bindingLevel_);
-}
-
-// InternSymbol at the given level of a name the caller already holds as a text (the reader's
-// tokens, entered as globals): a name already in lower case is stored by sharing it.
-int Interpreter::InternText(const Text& name, int attribute, int level) {
+// A name already in lower case is stored by sharing its text.
+int SymbolTable::Intern(const Text& name, int attribute, int level) {
     const std::int32_t folded = names_.FoldedIndexOf(name);
     // The bucket's chain holds the same symbols of this name as the name's own list; the
     // chain's first match is the oldest.
     int present = 0;
-    for (int i = names_.Newest(folded); i != 0; i = symbols_[static_cast<std::size_t>(i)].older) {
-        if (symbols_[static_cast<std::size_t>(i)].level == level) present = i;
+    for (int i = names_.Newest(folded); i != 0; i = Slot(i).older) {
+        if (Slot(i).level == level) present = i;
     }
     if (present != 0) return -present;
-    const int index = NewSymbolSlot();
-    Symbol& symbol = symbols_[static_cast<std::size_t>(index)];
+    const int index = NewSlot();
+    Symbol& symbol = Slot(index);
     symbol.level = level;
     symbol.name = names_.IndexOf(name) == folded ? name : Text(names_.Bytes(folded));
     symbol.nameIndex = folded;
@@ -117,12 +77,12 @@ int Interpreter::InternText(const Text& name, int attribute, int level) {
     return index;
 }
 
-void Interpreter::HashInsert(int index) {
-    EnterIndex(index, SymbolAt(index).nameIndex);
+void SymbolTable::HashInsert(int index) {
+    EnterIndex(index, At(index).nameIndex);
 }
 
 // HashInsert of a symbol in the table whose stored name has the given index.
-void Interpreter::EnterIndex(int index, std::int32_t nameIndex) {
+void SymbolTable::EnterIndex(int index, std::int32_t nameIndex) {
     const int bucket = names_.Bucket(nameIndex);
     const auto b = static_cast<std::size_t>(bucket);
     if (nodes_[b].symbol == 0) {
@@ -142,18 +102,18 @@ void Interpreter::EnterIndex(int index, std::int32_t nameIndex) {
         symbolNode_[static_cast<std::size_t>(index)] = free;
     }
     LinkSameName(index, nameIndex);
-    LookupsChanged();
+    ++lookupEpoch_;
 }
 
 // Puts a symbol entering the hash index at the head of its name's list.
-void Interpreter::LinkSameName(int index, std::int32_t nameIndex) {
-    Symbol& symbol = symbols_[static_cast<std::size_t>(index)];
+void SymbolTable::LinkSameName(int index, std::int32_t nameIndex) {
+    Symbol& symbol = Slot(index);
     std::int32_t& newest = names_.Newest(nameIndex);
     const int older = newest;
     symbol.older = older;
     symbol.maxBelow = -1;
     if (older != 0) {
-        const Symbol& previous = symbols_[static_cast<std::size_t>(older)];
+        const Symbol& previous = Slot(older);
         symbol.maxBelow = std::max(previous.level, previous.maxBelow);
     }
     newest = index;
@@ -161,21 +121,21 @@ void Interpreter::LinkSameName(int index, std::int32_t nameIndex) {
 
 // Takes a symbol leaving the hash index out of its name's list. Newer symbols may keep a
 // maxBelow that is now too high; that only sends their lookups the long way.
-void Interpreter::UnlinkSameName(int index, std::int32_t nameIndex) {
-    const Symbol& symbol = symbols_[static_cast<std::size_t>(index)];
+void SymbolTable::UnlinkSameName(int index, std::int32_t nameIndex) {
+    const Symbol& symbol = Slot(index);
     std::int32_t* link = &names_.Newest(nameIndex);
-    while (*link != 0 && *link != index) link = &symbols_[static_cast<std::size_t>(*link)].older;
+    while (*link != 0 && *link != index) link = &Slot(*link).older;
     if (*link == index) *link = symbol.older;
 }
 
-void Interpreter::HashRemove(int index) {
-    SymbolAt(index);  // the index must name a slot of the table
+void SymbolTable::HashRemove(int index) {
+    At(index);  // the index must name a slot of the table
     LeaveIndex(index);
 }
 
 // HashRemove of a symbol in the table.
-void Interpreter::LeaveIndex(int index) {
-    const std::int32_t nameIndex = symbols_[static_cast<std::size_t>(index)].nameIndex;
+void SymbolTable::LeaveIndex(int index) {
+    const std::int32_t nameIndex = Slot(index).nameIndex;
     const int bucket = names_.Bucket(nameIndex);
     const auto b = static_cast<std::size_t>(bucket);
     const int node = symbolNode_[static_cast<std::size_t>(index)];
@@ -185,7 +145,7 @@ void Interpreter::LeaveIndex(int index) {
         throw LispError("Err:ハッシュ表削除でエラーが発生しました");
     }
     UnlinkSameName(index, nameIndex);
-    LookupsChanged();
+    ++lookupEpoch_;
     symbolNode_[static_cast<std::size_t>(index)] = 0;
 
     auto freeNode = [this](int n) {
@@ -221,9 +181,9 @@ void Interpreter::LeaveIndex(int index) {
 
 // The binding form's own locals are the newest symbols of its level: names read while it ran
 // are globals, and the forms nested in it have removed theirs.
-void Interpreter::PopLocals(int n) {
-    for (int index = symbolCount_; n > 0 && index > 0; --index) {
-        const Symbol& symbol = symbols_[static_cast<std::size_t>(index)];
+void SymbolTable::PopLocals(int n) {
+    for (int index = count_; n > 0 && index > 0; --index) {
+        const Symbol& symbol = Slot(index);
         if (symbol.vacant || symbol.level != bindingLevel_) continue;
         LeaveIndex(index);
         Vacate(index);
@@ -232,20 +192,20 @@ void Interpreter::PopLocals(int n) {
 }
 
 // Frees a removed symbol's slot: the top one shrinks the table, one below stays empty (a global
-// read while it was bound sits above it) until NewSymbolSlot takes it again.
-void Interpreter::Vacate(int index) {
-    if (index == symbolCount_) {
-        --symbolCount_;
+// read while it was bound sits above it) until NewSlot takes it again.
+void SymbolTable::Vacate(int index) {
+    if (index == count_) {
+        --count_;
         return;
     }
-    symbols_[static_cast<std::size_t>(index)].vacant = true;
+    Slot(index).vacant = true;
     vacantSlots_.push_back(index);
 }
 
-int Interpreter::CreateLocal(const Text& name) {
-    const int index = NewSymbolSlot();
+int SymbolTable::CreateLocal(const Text& name) {
+    const int index = NewSlot();
     const std::int32_t nameIndex = names_.IndexOf(name);
-    Symbol& symbol = symbols_[static_cast<std::size_t>(index)];
+    Symbol& symbol = Slot(index);
     symbol.level = bindingLevel_;
     // The slot mostly held the same name before (the same function's parameter).
     if (!symbol.name.SharesBytes(name)) symbol.name = name;
@@ -255,11 +215,21 @@ int Interpreter::CreateLocal(const Text& name) {
     return index;
 }
 
-void Interpreter::ReadGlobalVar(std::string_view name, Cell& out) {
-    out = Cell();
-    const int index = LookupSymbol(name);
-    if (index == 0) return;
-    CopyValueParts(out, symbols_[static_cast<std::size_t>(index)]);
+void SymbolTable::Reset() {
+    count_ = 0;
+    vacantSlots_.clear();
+    bindingLevel_ = 0;
+    ++lookupEpoch_;
+    symbols_.fill(Symbol());
+    for (int i = 1; i <= kHashBuckets; ++i) nodes_[static_cast<std::size_t>(i)] = HashNode{0, 0};
+    freeNodeHead_ = kHashBuckets + 1;
+    nodePrevious_.fill(0);
+    symbolNode_.fill(0);
+    for (int i = 1; i <= kHashBuckets; ++i) bucketLast_[static_cast<std::size_t>(i)] = i;
+    for (int j = kHashBuckets + 1; j <= kHashNodes; ++j) {
+        nodes_[static_cast<std::size_t>(j)] = HashNode{0, j + 1};
+    }
+    names_.ClearNewest();
 }
 
 }  // namespace lisp

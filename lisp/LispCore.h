@@ -1,4 +1,4 @@
-// Vesk Lisp: the interpreter core. Include this one header to embed or extend it.
+// Vesk Lisp: the interpreter core and its toolkit in one include, to embed or extend it.
 #pragma once
 
 #include "Builtins.h"
