@@ -1,4 +1,4 @@
-// Arithmetic evaluated again (values and reports: builtins/plans_test.cpp): what is remembered
+// Arithmetic evaluated again (values and reports: builtins/PlansTest.cpp): what is remembered
 // of old forms, the evaluation bound and the break key's steps.
 #include "LispFixture.h"
 

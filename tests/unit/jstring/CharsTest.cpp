@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "JString.h"
-#include "bytes.h"
+#include "Bytes.h"
 
 using namespace jstr;
 

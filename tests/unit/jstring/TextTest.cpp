@@ -6,7 +6,7 @@
 
 #include "AnsiUpperCase.h"
 #include "JString.h"
-#include "bytes.h"
+#include "Bytes.h"
 
 using namespace jstr;
 
