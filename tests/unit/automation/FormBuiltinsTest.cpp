@@ -20,7 +20,7 @@ class OpenFormTest : public AutomationFixture {
     }
     std::string Path(const std::string& name) const { return folder.Path(name); }
 
-    TempFolder folder;
+    test_support::TempFolder folder;
 };
 
 TEST_F(OpenFormTest, ShowsTheFormClicksIntoItAndRestoresTheIdleWindow) {

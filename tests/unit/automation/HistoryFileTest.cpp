@@ -62,7 +62,7 @@ class HistoryFilesTest : public ::testing::Test {
         return list;
     }
 
-    TempFolder folder;
+    test_support::TempFolder folder;
     Strings messages;
 };
 
@@ -105,7 +105,7 @@ TEST_F(HistoryFilesTest, WritesCrLfLinesThroughANewFile) {
     folder.Write("h.txt", "old\r\n");
     automation::WriteHistoryFile(folder.Path("h.txt"), {"a\t\tb\t", "表\t"});
     EXPECT_EQ("a\t\tb\t\r\n\x95\x5C\t\r\n", folder.Read("h.txt"));
-    EXPECT_EQ(1, folder.EntryCount());
+    EXPECT_EQ("h.txt|", folder.Names());
     automation::WriteHistoryFile(folder.Path("h.txt"), {});
     EXPECT_EQ("", folder.Read("h.txt"));
 }
@@ -115,7 +115,7 @@ TEST_F(HistoryFilesTest, AFailedWriteRaisesAndKeepsNothingBehind) {
     EXPECT_THROW(automation::WriteHistoryFile(folder.Path("dir"), {"a\t"}), lisp::LispError);
     EXPECT_THROW(automation::WriteHistoryFile(folder.Path("no/such/h.txt"), {"a\t"}),
                  lisp::LispError);
-    EXPECT_EQ(1, folder.EntryCount());
+    EXPECT_EQ("dir|", folder.Names());
 }
 
 }  // namespace

@@ -5,11 +5,9 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <set>
 
 #include "CoreFixture.h"
+#include "TempFolder.h"
 
 namespace core_test {
 namespace {
@@ -18,40 +16,12 @@ namespace fs = std::filesystem;
 
 class StoreFileTest : public ::testing::Test {
   protected:
-    StoreFileTest() {
-        std::string pattern = (fs::temp_directory_path() / "store_files_XXXXXX").string();
-        dir_ = mkdtemp(pattern.data());
-    }
-    ~StoreFileTest() override { fs::remove_all(dir_); }
-
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-
-    void Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(Path(name), std::ios::binary) << bytes;
-    }
-
-    std::string Read(const std::string& name) const {
-        std::ifstream in(Path(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-    // The names in the folder, sorted, each followed by "|".
-    std::string Names() const {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir_)) {
-            names.insert(entry.path().filename().string());
-        }
-        std::string joined;
-        for (const std::string& name : names) joined += name + "|";
-        return joined;
-    }
-
     // A script text naming a file of the folder.
-    std::string Quoted(const std::string& name) const { return "\"" + Path(name) + "\""; }
+    std::string Quoted(const std::string& name) const { return "\"" + folder_.Path(name) + "\""; }
 
     std::string Run(const std::string& script) { return fixture_.Run(script); }
 
-    fs::path dir_;
+    test_support::TempFolder folder_;
     CoreFixture fixture_;
 };
 
@@ -65,7 +35,7 @@ class LoadFormatTest : public StoreFileTest, public ::testing::WithParamInterfac
 
 TEST_P(LoadFormatTest, SplitsLinesAsTheFileFormatSays) {
     const LoadCase& c = GetParam();
-    Write("in.txt", std::string(c.bytes, c.size));
+    folder_.Write("in.txt", std::string(c.bytes, c.size));
     const std::string script = "(setq n (strings-load " + Quoted("in.txt") +
                                " 0)) (setq s \"\") (dotimes (i n) (setq s (concat s "
                                "(strings-get-string 0 (+ i 1)) \"|\"))) s";
@@ -86,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(StoreFiles, LoadFormatTest,
                                            LoadCase{BYTES("あ\r\n表\r\n"), "あ|表|"}));
 
 TEST_F(StoreFileTest, LoadReplacesTheStoreAndCountsItsLines) {
-    Write("in.txt", "x\r\ny\r\n");
+    folder_.Write("in.txt", "x\r\ny\r\n");
     EXPECT_EQ(Run("(strings-add \"old\" 3) (list (strings-load " + Quoted("in.txt") +
                   " 3) (strings-get-string 3 1))"),
               "(2 \"x\" )  ");
@@ -106,74 +76,74 @@ TEST_F(StoreFileTest, SaveWritesEveryLineWithCrLfAndRoundTrips) {
         "(strings-add \"a\" 0) (strings-add \"\" 0) "
         "(strings-add (concat \"あ\" (code-char 10) \"表\") 0) ";
     EXPECT_EQ(Run(lines + "(strings-save " + Quoted("out.txt") + " 0)"), "t ");
-    EXPECT_EQ(Read("out.txt"), "a\r\n\r\nあ\n表\r\n");
+    EXPECT_EQ(folder_.Read("out.txt"), "a\r\n\r\nあ\n表\r\n");
     EXPECT_EQ(Run(lines + "(strings-save " + Quoted("out.txt") + " 0 \"W\") (strings-load " +
                   Quoted("out.txt") +
                   " 1) (list (strings-count 1) (equal (strings-get-string 1 3) "
                   "(strings-get-string 0 3)))"),
               "(3 t )  ");
-    EXPECT_EQ(Names(), "out.txt|");
+    EXPECT_EQ(folder_.Names(), "out.txt|");
 }
 
 TEST_F(StoreFileTest, TheTemporaryFileTouchesNoFileOfTheUser) {
-    Write("out.txt.~new", "mine");
-    Write("~aaaaaaaaaa.tmp", "mine too");
+    folder_.Write("out.txt.~new", "mine");
+    folder_.Write("~aaaaaaaaaa.tmp", "mine too");
     EXPECT_EQ(Run("(strings-add \"a\" 0) (strings-save " + Quoted("out.txt") + " 0)"), "t ");
-    EXPECT_EQ(Read("out.txt"), "a\r\n");
-    EXPECT_EQ(Read("out.txt.~new"), "mine");
-    EXPECT_EQ(Read("~aaaaaaaaaa.tmp"), "mine too");
-    EXPECT_EQ(Names(), "out.txt|out.txt.~new|~aaaaaaaaaa.tmp|");
+    EXPECT_EQ(folder_.Read("out.txt"), "a\r\n");
+    EXPECT_EQ(folder_.Read("out.txt.~new"), "mine");
+    EXPECT_EQ(folder_.Read("~aaaaaaaaaa.tmp"), "mine too");
+    EXPECT_EQ(folder_.Names(), "out.txt|out.txt.~new|~aaaaaaaaaa.tmp|");
     EXPECT_EQ(Run("(strings-save \"\" 0)"), "不正なﾌｧｲﾙ名です");
 }
 
 // A file nobody may write is refused in both modes, as a read-only file is on Windows (even
 // for the superuser).
 TEST_F(StoreFileTest, AReadOnlyFileIsNeitherRewrittenNorAppendedTo) {
-    Write("out.txt", "old\r\n");
-    fs::permissions(Path("out.txt"), fs::perms::owner_read | fs::perms::group_read);
+    folder_.Write("out.txt", "old\r\n");
+    fs::permissions(folder_.Path("out.txt"), fs::perms::owner_read | fs::perms::group_read);
     for (const char* mode : {"\"w\"", "\"a\""}) {
         EXPECT_EQ(
             Run("(strings-add \"x\" 0) (strings-save " + Quoted("out.txt") + " 0 " + mode + ")"),
             "ﾌｧｲﾙへのｱｸｾｽが拒否されました")
             << mode;
-        EXPECT_EQ(Read("out.txt"), "old\r\n");
+        EXPECT_EQ(folder_.Read("out.txt"), "old\r\n");
     }
-    EXPECT_EQ(Names(), "out.txt|");
+    EXPECT_EQ(folder_.Names(), "out.txt|");
 }
 
 TEST_F(StoreFileTest, SaveOfAnEmptyStoreLeavesAnEmptyFile) {
-    Write("out.txt", "old\r\n");
+    folder_.Write("out.txt", "old\r\n");
     EXPECT_EQ(Run("(strings-save " + Quoted("out.txt") + " 0 nil)"), "t ");
-    EXPECT_EQ(Read("out.txt"), "");
+    EXPECT_EQ(folder_.Read("out.txt"), "");
 }
 
 TEST_F(StoreFileTest, AppendModeAddsAfterTheExistingBytes) {
-    Write("out.txt", "old\x1a");
+    folder_.Write("out.txt", "old\x1a");
     EXPECT_EQ(Run("(strings-add \"new\" 0) (strings-save " + Quoted("out.txt") + " 0 \"A\")"),
               "t ");
-    EXPECT_EQ(Read("out.txt"), "old\x1anew\r\n");
+    EXPECT_EQ(folder_.Read("out.txt"), "old\x1anew\r\n");
     EXPECT_EQ(Run("(strings-add \"x\" 0) (strings-save " + Quoted("none.txt") + " 0 \"a\")"),
               "ﾌｧｲﾙが見つかりません");
-    EXPECT_FALSE(fs::exists(Path("none.txt")));
+    EXPECT_FALSE(fs::exists(folder_.Path("none.txt")));
 }
 
 TEST_F(StoreFileTest, AnUnknownModeWritesNothing) {
-    Write("out.txt", "old\r\n");
+    folder_.Write("out.txt", "old\r\n");
     EXPECT_EQ(Run("(strings-add \"x\" 0) (strings-save " + Quoted("out.txt") + " 0 \"X\")"),
               "line  1：( strings-save ) アクセスモード指定が不正です：x");
-    EXPECT_EQ(Read("out.txt"), "old\r\n");
+    EXPECT_EQ(folder_.Read("out.txt"), "old\r\n");
     EXPECT_EQ(Run("(strings-save " + Quoted("out.txt") + " 0 1)"),
               "line  1：( strings-save ) 引数の属性が不正です：1 ");
 }
 
 TEST_F(StoreFileTest, IoFailuresReportThePlatformTexts) {
-    fs::create_directory(Path("folder"));
+    fs::create_directory(folder_.Path("folder"));
     EXPECT_EQ(Run("(strings-save " + Quoted("no/such/out.txt") + " 0)"), "不正なﾌｧｲﾙ名です");
     EXPECT_EQ(Run("(strings-save " + Quoted("no/out.txt") + " 0 \"a\")"), "不正なﾌｧｲﾙ名です");
     EXPECT_EQ(Run("(strings-save " + Quoted("folder") + " 0)"), "ﾌｧｲﾙへのｱｸｾｽが拒否されました");
     EXPECT_EQ(Run("(strings-save " + Quoted("folder") + " 0 \"a\")"),
               "ﾌｧｲﾙへのｱｸｾｽが拒否されました");
-    EXPECT_TRUE(fs::is_directory(Path("folder")));
+    EXPECT_TRUE(fs::is_directory(folder_.Path("folder")));
     EXPECT_EQ(Run("(strings-load " + Quoted("folder") + " 0)"), "nil ");
 }
 
@@ -204,7 +174,7 @@ class FileSizeLimit {
 };
 
 TEST_F(StoreFileTest, AFailedRewriteKeepsTheOldFile) {
-    Write("out.txt", "old line\r\n");
+    folder_.Write("out.txt", "old line\r\n");
     const std::string script =
         "(dotimes (i 200) (strings-add \"a long line of text\" 0)) "
         "(strings-save " +
@@ -215,12 +185,12 @@ TEST_F(StoreFileTest, AFailedRewriteKeepsTheOldFile) {
         report = Run(script);
     }
     EXPECT_EQ(report, "ﾃﾞｨｽｸがいっぱいです");
-    EXPECT_EQ(Read("out.txt"), "old line\r\n");
-    EXPECT_EQ(Names(), "out.txt|");
+    EXPECT_EQ(folder_.Read("out.txt"), "old line\r\n");
+    EXPECT_EQ(folder_.Names(), "out.txt|");
 }
 
 TEST_F(StoreFileTest, AFailedAppendKeepsWhatWasWritten) {
-    Write("out.txt", "old\r\n");
+    folder_.Write("out.txt", "old\r\n");
     const std::string script =
         "(dotimes (i 200) (strings-add \"a long line of text\" 0)) "
         "(strings-save " +
@@ -231,8 +201,8 @@ TEST_F(StoreFileTest, AFailedAppendKeepsWhatWasWritten) {
         report = Run(script);
     }
     EXPECT_EQ(report, "ﾃﾞｨｽｸがいっぱいです");
-    EXPECT_EQ(Read("out.txt").substr(0, 5), "old\r\n");
-    EXPECT_LE(Read("out.txt").size(), 1000u);
+    EXPECT_EQ(folder_.Read("out.txt").substr(0, 5), "old\r\n");
+    EXPECT_LE(folder_.Read("out.txt").size(), 1000u);
 }
 
 }  // namespace
