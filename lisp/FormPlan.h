@@ -11,9 +11,24 @@
 // attribute (and setq's variable still be one setq may assign); a rule nested inside checks its
 // head when its own turn comes, and is evaluated as written when the head finds something else.
 // Every element takes its evaluation step, with its depth bound and break-key check, in the
-// order written. A plan stays valid while the cells it was made from are unchanged (they are
-// only ever rewritten by a reset of the store). Built with -DTOLVEX_FORM_PLANS=OFF there are no
-// plans, and every form is evaluated as written.
+// order written. Built with -DTOLVEX_FORM_PLANS=OFF there are no plans, and every form is
+// evaluated as written.
+//
+// What the interpreter remembers, and what makes it forget:
+// - a form's plan (plans_ and planNodes_): every plan is dropped when a cell at or below the
+//   highest cell any plan was made from is written (Interpreter::MutableCell) and when the
+//   store is reset; a plan whose head, call or setq target no longer holds (PlanHolds) is not
+//   run, and the form is evaluated as written.
+// - the symbol a name found (NameMemo, in plan nodes): valid while the symbol table's lookup
+//   epoch is unchanged; it moves on when a symbol enters or leaves the hash index and when the
+//   binding level changes.
+// - a list's length (CellHeap): dropped when any cell is written or the heap is reset.
+// - a function definition's parameters and body (Interpreter::ShapeOf): kept by the
+//   definition's holder cell, which a new definition changes; dropped when the store is reset.
+// - the built-in row of a spelling (NameTable::Dispatch): used only while the name's attribute
+//   is the one it was found for; the rows never change once the interpreter is built.
+// - a name's indices (with its Text) and the reader's one-byte token texts: names are only
+//   spellings, valid as long as the interpreter.
 #pragma once
 
 #include <array>
