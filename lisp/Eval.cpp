@@ -18,7 +18,7 @@ void Interpreter::AskAbort() {
 }
 
 Cell Interpreter::Eval(const Cell& cell) {
-    if (cell.quotes == 0 && cell.carType == ctList) return EvalForm(cell);
+    if (IsForm(cell)) return EvalForm(cell);
     AtomStep(cell.location);
     if (cell.quotes == 0 && cell.carType == ctSymbol) return ApplySymbol(cell);
     Cell result = cell;
@@ -43,8 +43,7 @@ void Interpreter::FailTooDeep(LocationId location) const {
 void Interpreter::FailVariable(const Cell& cell, int index) const {
     if (index == 0)
         Fail(cell.location, {}, "シンボルテーブルに登録がありません", cell.carText.view());
-    Fail(cell.location, "-", "シンボルの属性が不正です",
-         symbols_.Slot(index).name.view());
+    Fail(cell.location, "-", "シンボルの属性が不正です", symbols_.Slot(index).name.view());
 }
 
 // The report EvalArgOfType gives: the argument as written, as CellCar gives it.

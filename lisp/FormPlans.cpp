@@ -207,7 +207,7 @@ void Interpreter::PlanArgument(int cell, bool integerNeeded) {
     const Cell& element = CellAt(cell);
     plannedHigh_ = std::max(plannedHigh_, cell);
     const std::size_t next = planNodes_.size();
-    if (element.quotes == 0 && element.carType == ctList &&
+    if (IsForm(element) &&
         (PlanRule(element, cell, integerNeeded) || (integerNeeded && PlanMeasure(element, cell)))) {
         return;
     }
@@ -330,7 +330,7 @@ template <typename Planned, typename Written>
     if (node.kind == PlanNode::kMeasure) return PlanMeasureValue(at, head);
     if (node.kind != PlanNode::kVariable) {
         const Cell& element = CellAt(node.cells[0]);
-        if (node.kind != PlanNode::kElement || element.quotes != 0 || element.carType != ctList) {
+        if (node.kind != PlanNode::kElement || !IsForm(element)) {
             return OtherInteger(at, head);
         }
         ++at;
@@ -338,13 +338,11 @@ template <typename Planned, typename Written>
     }
     AtomStep(node.location);
     const int index = Resolve(node.name, node.found);
-    const Symbol& symbol = symbols_.Slot(index);
-    if (index == 0 || (symbol.attribute & (saVariable | saConstant)) == 0 ||
-        symbol.carType != ctInteger) {
+    if (!symbols_.HoldsValue(index) || symbols_.Slot(index).carType != ctInteger) {
         return OtherInteger(at, head);  // its step taken: only its report is left to make
     }
     ++at;
-    return symbol.carInt;
+    return symbols_.Slot(index).carInt;
 }
 
 // A planned `(built-in variable)` at its turn: it takes the step its form would; when its head
@@ -361,11 +359,9 @@ std::int32_t Interpreter::PlanMeasureValue(std::size_t& at, int head) {
     AbortCheck();
     if (HeadHolds(node)) {
         const int index = Resolve(variable.name, variable.found);
-        const Symbol& symbol = symbols_.Slot(index);
-        if (index != 0 && (symbol.attribute & (saVariable | saConstant)) != 0 &&
-            symbol.carType == ctString) {
+        if (symbols_.HoldsValue(index) && symbols_.Slot(index).carType == ctString) {
             AtomStep(variable.location);
-            return node.measure(symbol.carText);
+            return node.measure(symbols_.Slot(index).carText);
         }
     }
     return IntegerOf(head, element, Apply(element));

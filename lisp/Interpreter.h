@@ -181,6 +181,8 @@ class Interpreter {
 
     // evaluation internals
     void AskAbort();
+    // A form to apply, not an atom or a quoted list.
+    static bool IsForm(const Cell& cell) { return cell.quotes == 0 && cell.carType == ctList; }
     // Moves a cursor standing on `element` on to the rest of the list, as NextArg does.
     static void StepCursor(Cell& cursor, const Cell& element);
     // Eval of a list element as CellCar gives it (end mark and cdr type cleared).
@@ -272,8 +274,7 @@ class Interpreter {
     }
     bool HeadHolds(PlanNode& node) {
         const int index = Resolve(node.name, node.found);
-        return index == node.symbol &&
-               symbols_.Slot(index).attribute == node.attribute;
+        return index == node.symbol && symbols_.Slot(index).attribute == node.attribute;
     }
     // Whether the planned form's head still finds what it found when planned, and, for setq,
     // the check setq makes before it evaluates the value holds. Inline: every planned form's
@@ -285,8 +286,7 @@ class Interpreter {
         }
         if (plan.kind != PlanNode::kSetq) return true;
         const int index = Resolve(plan.variable, plan.variableFound);
-        return index != 0 &&
-               (symbols_.Slot(index).attribute & (saPlain | saVariable)) != 0;
+        return index != 0 && (symbols_.Slot(index).attribute & (saPlain | saVariable)) != 0;
     }
     Cell RunPlan(std::size_t first, const Cell& form);
     Cell RunSetq(std::size_t first, const Cell& form);

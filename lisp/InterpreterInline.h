@@ -40,7 +40,7 @@ inline std::int32_t Interpreter::EvalNextInteger(std::string_view name, Cell& cu
 }
 
 inline std::int32_t Interpreter::EvalElementInteger(std::string_view name, const Cell& element) {
-    if (element.quotes == 0 && element.carType == ctList) {
+    if (IsForm(element)) {
         const Cell value = EvalForm(element);
         if ((value.carType & ctInteger) == 0) FailElementType(name, element);
         return value.carInt;
@@ -48,10 +48,8 @@ inline std::int32_t Interpreter::EvalElementInteger(std::string_view name, const
     AtomStep(element.location);
     if (element.quotes == 0 && element.carType == ctSymbol) {
         const int index = LookupSymbolCell(element);
-        const Symbol& symbol = symbols_.Slot(index);
-        if (index != 0 && (symbol.attribute & (saVariable | saConstant)) != 0 &&
-            symbol.carType == ctInteger) {
-            return symbol.carInt;
+        if (symbols_.HoldsValue(index) && symbols_.Slot(index).carType == ctInteger) {
+            return symbols_.Slot(index).carInt;
         }
     }
     const Cell value = AtomValue(element);
@@ -101,7 +99,7 @@ inline void Interpreter::StepCursor(Cell& cursor, const Cell& element) {
 }
 
 inline Cell Interpreter::EvalElement(const Cell& element) {
-    if (element.quotes == 0 && element.carType == ctList) return EvalForm(element);
+    if (IsForm(element)) return EvalForm(element);
     AtomStep(element.location);
     return AtomValue(element);
 }
@@ -124,12 +122,9 @@ inline Cell Interpreter::AtomValue(const Cell& element) {
 
 inline Cell Interpreter::ApplySymbol(const Cell& cell) {
     const int index = LookupSymbolCell(cell);
-    const Symbol& symbol = symbols_.Slot(index);
-    if (index == 0 || (symbol.attribute & (saVariable | saConstant)) == 0) {
-        FailVariable(cell, index);
-    }
+    if (!symbols_.HoldsValue(index)) FailVariable(cell, index);
     Cell result;
-    CopyValueParts(result, symbol);
+    CopyValueParts(result, symbols_.Slot(index));
     return result;
 }
 
