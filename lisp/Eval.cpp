@@ -3,7 +3,6 @@
 
 #include "Host.h"
 #include "IntegerRules.h"
-#include "ScopedDepth.h"
 #include "SpecialForms.h"
 
 namespace lisp {
@@ -161,11 +160,8 @@ Cell Interpreter::Apply(const Cell& cell) {
     return heap_.Unset();
 }
 
-// One evaluation step that applies a form: it nests, so it counts towards the bound.
 Cell Interpreter::EvalForm(const Cell& form) {
-    const ScopedDepth depth(evalDepth_, kMaxEvalDepth);
-    if (depth.Exceeded()) FailTooDeep(form.location);
-    AbortCheck();
+    const FormStep step(*this, form.location);
     const std::int32_t plan = PlanOf(form);
     PlanNode* node = plan >= 0 ? &planNodes_[static_cast<std::size_t>(plan)] : nullptr;
     if (node != nullptr && !PlanHolds(*node)) node = nullptr;

@@ -300,9 +300,7 @@ template <typename Planned, typename Written>
                                                            Written written) {
     PlanNode& node = planNodes_[at];
     const Cell& element = CellAt(node.cells[0]);
-    const ScopedDepth depth(evalDepth_, kMaxEvalDepth);
-    if (depth.Exceeded()) FailTooDeep(element.location);
-    AbortCheck();
+    const FormStep step(*this, element.location);
     if (!HeadHolds(node)) {
         at += static_cast<std::size_t>(node.size);
         return written(Apply(element));
@@ -354,9 +352,7 @@ std::int32_t Interpreter::PlanMeasureValue(std::size_t& at, int head) {
     PlanNode& variable = planNodes_[at + 1];
     at += 2;
     const Cell& element = CellAt(node.cells[0]);
-    const ScopedDepth depth(evalDepth_, kMaxEvalDepth);
-    if (depth.Exceeded()) FailTooDeep(element.location);
-    AbortCheck();
+    const FormStep step(*this, element.location);
     if (HeadHolds(node)) {
         const int index = Resolve(variable.name, variable.found);
         if (symbols_.HoldsValue(index) && symbols_.Slot(index).carType == ctString) {

@@ -25,6 +25,7 @@
 #include "NameTable.h"
 #include "PlayerState.h"
 #include "ReaderState.h"
+#include "ScopedDepth.h"
 #include "SymbolTable.h"
 
 namespace lisp {
@@ -183,6 +184,18 @@ class Interpreter {
     void AskAbort();
     // A form to apply, not an atom or a quoted list.
     static bool IsForm(const Cell& cell) { return cell.quotes == 0 && cell.carType == ctList; }
+    // One evaluation step that applies a form, for as long as it lives. Always inlined: left
+    // to itself the compiler calls its destructor out of line on every form.
+    class FormStep {
+      public:
+        [[gnu::always_inline]] FormStep(Interpreter& lisp, LocationId location);
+        [[gnu::always_inline]] ~FormStep() {}
+        FormStep(const FormStep&) = delete;
+        FormStep& operator=(const FormStep&) = delete;
+
+      private:
+        ScopedDepth depth_;
+    };
     // Moves a cursor standing on `element` on to the rest of the list, as NextArg does.
     static void StepCursor(Cell& cursor, const Cell& element);
     // Eval of a list element as CellCar gives it (end mark and cdr type cleared).

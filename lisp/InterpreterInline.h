@@ -175,4 +175,12 @@ inline void Interpreter::AssignSetq(int target, const Cell& variable, const Cell
     CopyValueParts(symbols_.Slot(target), value);
 }
 
+// One evaluation step of a form: it nests, so it counts towards the bound for as long as it
+// lives; past the bound it is reported. Then the break key's question.
+inline Interpreter::FormStep::FormStep(Interpreter& lisp, LocationId location)
+    : depth_(lisp.evalDepth_, kMaxEvalDepth) {
+    if (depth_.Exceeded()) lisp.FailTooDeep(location);
+    lisp.AbortCheck();
+}
+
 }  // namespace lisp
