@@ -163,11 +163,7 @@ Cell Interpreter::Apply(const Cell& cell) {
 Cell Interpreter::EvalForm(const Cell& form) {
     const FormStep step(*this, form.location);
     const std::int32_t plan = PlanOf(form);
-    PlanNode* node = plan >= 0 ? &planNodes_[static_cast<std::size_t>(plan)] : nullptr;
-    if (node != nullptr && !PlanHolds(*node)) node = nullptr;
-    Cell result = node == nullptr                 ? ApplyForm(form)
-                  : node->kind == PlanNode::kSetq ? RunSetq(static_cast<std::size_t>(plan), form)
-                                                  : RunPlan(static_cast<std::size_t>(plan), form);
+    Cell result = plan >= 0 && PlanHolds(plan) ? RunPlanned(plan, form) : ApplyForm(form);
     if (result.quotes > 0) --result.quotes;
     return result;
 }
