@@ -3,7 +3,6 @@
 
 #include "Host.h"
 #include "IntegerRules.h"
-#include "ScopedDepth.h"
 #include "SpecialForms.h"
 
 namespace lisp {
@@ -18,7 +17,7 @@ void Interpreter::AskAbort() {
 }
 
 Cell Interpreter::Eval(const Cell& cell) {
-    if (cell.quotes == 0 && cell.carType == ctList) return EvalForm(cell);
+    if (IsForm(cell)) return EvalForm(cell);
     AtomStep(cell.location);
     if (cell.quotes == 0 && cell.carType == ctSymbol) return ApplySymbol(cell);
     Cell result = cell;
@@ -43,8 +42,7 @@ void Interpreter::FailTooDeep(LocationId location) const {
 void Interpreter::FailVariable(const Cell& cell, int index) const {
     if (index == 0)
         Fail(cell.location, {}, "シンボルテーブルに登録がありません", cell.carText.view());
-    Fail(cell.location, "-", "シンボルの属性が不正です",
-         symbols_.Slot(index).name.view());
+    Fail(cell.location, "-", "シンボルの属性が不正です", symbols_.Slot(index).name.view());
 }
 
 // The report EvalArgOfType gives: the argument as written, as CellCar gives it.
@@ -162,17 +160,10 @@ Cell Interpreter::Apply(const Cell& cell) {
     return heap_.Unset();
 }
 
-// One evaluation step that applies a form: it nests, so it counts towards the bound.
 Cell Interpreter::EvalForm(const Cell& form) {
-    const ScopedDepth depth(evalDepth_, kMaxEvalDepth);
-    if (depth.Exceeded()) FailTooDeep(form.location);
-    AbortCheck();
+    const FormStep step(*this, form.location);
     const std::int32_t plan = PlanOf(form);
-    PlanNode* node = plan >= 0 ? &planNodes_[static_cast<std::size_t>(plan)] : nullptr;
-    if (node != nullptr && !PlanHolds(*node)) node = nullptr;
-    Cell result = node == nullptr                 ? ApplyForm(form)
-                  : node->kind == PlanNode::kSetq ? RunSetq(static_cast<std::size_t>(plan), form)
-                                                  : RunPlan(static_cast<std::size_t>(plan), form);
+    Cell result = plan >= 0 && PlanHolds(plan) ? RunPlanned(plan, form) : ApplyForm(form);
     if (result.quotes > 0) --result.quotes;
     return result;
 }

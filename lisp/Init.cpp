@@ -56,7 +56,7 @@ void Interpreter::BuildDispatch(BuiltinTables tables) {
 
 void Interpreter::ResetStore() {
     heap_.Reset();
-    ForgetPlans();
+    planner_.Forget();
     symbols_.Reset();
     evalDepth_ = 0;
     nestingDepth_ = 0;

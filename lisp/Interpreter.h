@@ -19,12 +19,13 @@
 #include "Builtins.h"
 #include "Cell.h"
 #include "CellHeap.h"
-#include "FormPlan.h"
+#include "FormPlanner.h"
 #include "Host.h"
 #include "LispError.h"
 #include "NameTable.h"
 #include "PlayerState.h"
 #include "ReaderState.h"
+#include "ScopedDepth.h"
 #include "SymbolTable.h"
 
 namespace lisp {
@@ -178,9 +179,24 @@ class Interpreter {
 
   private:
     friend class SpecialForms;
+    friend class FormPlanner;
 
     // evaluation internals
     void AskAbort();
+    // A form to apply, not an atom or a quoted list.
+    static bool IsForm(const Cell& cell) { return cell.quotes == 0 && cell.carType == ctList; }
+    // One evaluation step that applies a form, for as long as it lives. Always inlined: left
+    // to itself the compiler calls its destructor out of line on every form.
+    class FormStep {
+      public:
+        [[gnu::always_inline]] FormStep(Interpreter& lisp, LocationId location);
+        [[gnu::always_inline]] ~FormStep() {}
+        FormStep(const FormStep&) = delete;
+        FormStep& operator=(const FormStep&) = delete;
+
+      private:
+        ScopedDepth depth_;
+    };
     // Moves a cursor standing on `element` on to the rest of the list, as NextArg does.
     static void StepCursor(Cell& cursor, const Cell& element);
     // Eval of a list element as CellCar gives it (end mark and cdr type cleared).
@@ -244,70 +260,24 @@ class Interpreter {
     // Kept out of line: CheckArgCount runs on every call.
     [[noreturn, gnu::cold]] void FailArgCount(std::string_view name, const Cell& cursor) const;
 
-    // form plans (FormPlans.cpp)
+    // running form plans (PlannedForms.cpp; the planner makes them and owns their tables)
     // The first node of the form's plan; -1 when it has none (or none yet).
-    std::int32_t PlanOf(const Cell& form) {
-        if constexpr (!kFormPlans) return -1;
-        if (form.carInt < 1 || form.carInt > kCellCount) return -1;
-        PlanSlot& slot = plans_[static_cast<std::size_t>(form.carInt)];
-        if (slot.epoch != planEpoch_) return PlanOnSecondSight(form, slot);
-        return slot.first;
-    }
-    std::int32_t PlanOnSecondSight(const Cell& form, PlanSlot& slot);
-    void MakePlan(const Cell& form, PlanSlot& slot);
-    int PlannedHead(const Cell& form);
-    bool ArgumentCells(const Cell& form, int min, int max, std::array<int, 3>& cells);
-    bool PlanSpecialForm(const Cell& form);
-    bool PlanCall(const Cell& form);
-    bool PlanRule(const Cell& form, int cell, bool integerNeeded);
-    bool PlanMeasure(const Cell& form, int cell);
-    void PlanArgument(int cell, bool integerNeeded);
+    std::int32_t PlanOf(const Cell& form);
     // FindByName(name, false), remembered in the memo.
-    int Resolve(std::int32_t name, NameMemo& memo) {
-        if (memo.epoch != symbols_.LookupEpoch()) {
-            memo.symbol = FindByName(name, false);
-            memo.epoch = symbols_.LookupEpoch();
-        }
-        return memo.symbol;
-    }
-    bool HeadHolds(PlanNode& node) {
-        const int index = Resolve(node.name, node.found);
-        return index == node.symbol &&
-               symbols_.Slot(index).attribute == node.attribute;
-    }
-    // Whether the planned form's head still finds what it found when planned, and, for setq,
-    // the check setq makes before it evaluates the value holds. Inline: every planned form's
-    // evaluation asks it.
-    bool PlanHolds(PlanNode& plan) {
-        if (!HeadHolds(plan)) return false;
-        if (plan.kind == PlanNode::kCall) {
-            return symbols_.Slot(plan.symbol).cdrInt == plan.count;
-        }
-        if (plan.kind != PlanNode::kSetq) return true;
-        const int index = Resolve(plan.variable, plan.variableFound);
-        return index != 0 &&
-               (symbols_.Slot(index).attribute & (saPlain | saVariable)) != 0;
-    }
+    int Resolve(std::int32_t name, NameMemo& memo);
+    bool HeadHolds(PlannedHead& head);
+    // Whether the plan may run for its form now. Inline: every planned form's evaluation asks.
+    bool PlanHolds(std::int32_t first);
+    // The planned form's value. Its own evaluation step has been taken.
+    Cell RunPlanned(std::int32_t first, const Cell& form);
     Cell RunPlan(std::size_t first, const Cell& form);
     Cell RunSetq(std::size_t first, const Cell& form);
     int PlannedTarget(std::size_t first, std::int32_t name);
     Cell ElseOmitted(const Cell& thenBranch, LocationId location);
     std::int32_t RunPlanRule(std::size_t& at);
-    // The value of an element (setq's value, if's test and branches, a function's argument)
-    // at its turn; at moves past its nodes. A nested rule's is PlanRuleValue's.
-    Cell PlanValue(std::size_t& at) {
-        const PlanNode& node = planNodes_[at];
-        if (node.kind == PlanNode::kRule) return PlanRuleValue(at);
-        return EvalElement(CellAt(planNodes_[at++].cells[0]));
-    }
+    Cell PlanValue(std::size_t& at);
     Cell PlanRuleValue(std::size_t& at);
-    // Whether if's test, at its turn, gives anything but nil; at moves past its nodes. A nested
-    // rule's test is PlanRuleTest's.
-    bool PlanTest(std::size_t& at) {
-        const PlanNode& node = planNodes_[at];
-        if (node.kind == PlanNode::kRule) return PlanRuleTest(at);
-        return EvalElement(CellAt(planNodes_[at++].cells[0])).carType != ctNil;
-    }
+    bool PlanTest(std::size_t& at);
     bool PlanRuleTest(std::size_t& at);
     template <typename Planned, typename Written>
     auto NestedRule(std::size_t& at, Planned planned, Written written);
@@ -315,7 +285,6 @@ class Interpreter {
     std::int32_t OtherInteger(std::size_t& at, int head);
     std::int32_t PlanMeasureValue(std::size_t& at, int head);
     std::int32_t IntegerOf(int head, const Cell& element, const Cell& value) const;
-    void ForgetPlans();
 
     // reader internals
     Text TokenText(std::string_view token);
@@ -355,11 +324,7 @@ class Interpreter {
     std::vector<Cell> argumentValues_;
     std::size_t argumentTop_ = 0;
 
-    std::vector<PlanNode> planNodes_;
-    std::array<PlanSlot, kCellCount + 1> plans_{};
-    std::uint32_t planEpoch_ = 1;
-    int plannedHigh_ = 0;  // the highest cell any plan was made from
-    int plansRunning_ = 0;
+    FormPlanner planner_;
 };
 
 }  // namespace lisp

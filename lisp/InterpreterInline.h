@@ -40,7 +40,7 @@ inline std::int32_t Interpreter::EvalNextInteger(std::string_view name, Cell& cu
 }
 
 inline std::int32_t Interpreter::EvalElementInteger(std::string_view name, const Cell& element) {
-    if (element.quotes == 0 && element.carType == ctList) {
+    if (IsForm(element)) {
         const Cell value = EvalForm(element);
         if ((value.carType & ctInteger) == 0) FailElementType(name, element);
         return value.carInt;
@@ -48,10 +48,8 @@ inline std::int32_t Interpreter::EvalElementInteger(std::string_view name, const
     AtomStep(element.location);
     if (element.quotes == 0 && element.carType == ctSymbol) {
         const int index = LookupSymbolCell(element);
-        const Symbol& symbol = symbols_.Slot(index);
-        if (index != 0 && (symbol.attribute & (saVariable | saConstant)) != 0 &&
-            symbol.carType == ctInteger) {
-            return symbol.carInt;
+        if (symbols_.HoldsValue(index) && symbols_.Slot(index).carType == ctInteger) {
+            return symbols_.Slot(index).carInt;
         }
     }
     const Cell value = AtomValue(element);
@@ -101,7 +99,7 @@ inline void Interpreter::StepCursor(Cell& cursor, const Cell& element) {
 }
 
 inline Cell Interpreter::EvalElement(const Cell& element) {
-    if (element.quotes == 0 && element.carType == ctList) return EvalForm(element);
+    if (IsForm(element)) return EvalForm(element);
     AtomStep(element.location);
     return AtomValue(element);
 }
@@ -124,12 +122,9 @@ inline Cell Interpreter::AtomValue(const Cell& element) {
 
 inline Cell Interpreter::ApplySymbol(const Cell& cell) {
     const int index = LookupSymbolCell(cell);
-    const Symbol& symbol = symbols_.Slot(index);
-    if (index == 0 || (symbol.attribute & (saVariable | saConstant)) == 0) {
-        FailVariable(cell, index);
-    }
+    if (!symbols_.HoldsValue(index)) FailVariable(cell, index);
     Cell result;
-    CopyValueParts(result, symbol);
+    CopyValueParts(result, symbols_.Slot(index));
     return result;
 }
 
@@ -178,6 +173,58 @@ inline void Interpreter::AssignSetq(int target, const Cell& variable, const Cell
                                     LocationId formLocation) {
     if (target == 0) return AssignUndeclared(variable, value, formLocation);
     CopyValueParts(symbols_.Slot(target), value);
+}
+
+// One evaluation step of a form: it nests, so it counts towards the bound for as long as it
+// lives; past the bound it is reported. Then the break key's question.
+inline Interpreter::FormStep::FormStep(Interpreter& lisp, LocationId location)
+    : depth_(lisp.evalDepth_, kMaxEvalDepth) {
+    if (depth_.Exceeded()) lisp.FailTooDeep(location);
+    lisp.AbortCheck();
+}
+
+// --- form plans: the checks every planned form's evaluation makes ---
+
+inline std::int32_t Interpreter::PlanOf(const Cell& form) {
+    if constexpr (!kFormPlans) return -1;
+    if (form.carInt < 1 || form.carInt > kCellCount) return -1;
+    FormPlanner::Slot& slot = planner_.slots_[static_cast<std::size_t>(form.carInt)];
+    if (slot.epoch != planner_.epoch_) return planner_.PlanOnSecondSight(*this, form, slot);
+    return slot.first;
+}
+
+// FindByName(name, false), remembered in the memo.
+inline int Interpreter::Resolve(std::int32_t name, NameMemo& memo) {
+    const std::uint64_t epoch = symbols_.LookupEpoch();
+    if (memo.epoch != epoch) {
+        memo.symbol = FindByName(name, false);
+        memo.epoch = epoch;
+    }
+    return memo.symbol;
+}
+
+inline bool Interpreter::HeadHolds(PlannedHead& head) {
+    const int index = Resolve(head.name, head.found);
+    return index == head.symbol && symbols_.Slot(index).attribute == head.attribute;
+}
+
+// The head still finds what it found when planned; a call's function still takes as many
+// arguments; setq's variable is still one setq may assign before it evaluates the value.
+inline bool Interpreter::PlanHolds(std::int32_t first) {
+    PlanNode& plan = planner_.nodes_[static_cast<std::size_t>(first)];
+    if (!HeadHolds(plan.head)) return false;
+    if (plan.kind == PlanNode::kCall) {
+        return symbols_.Slot(plan.head.symbol).cdrInt == plan.arguments;
+    }
+    if (plan.kind != PlanNode::kSetq) return true;
+    PlanNode::Variable& variable = plan.setq.variable;
+    const int index = Resolve(variable.name, variable.found);
+    return index != 0 && (symbols_.Slot(index).attribute & (saPlain | saVariable)) != 0;
+}
+
+inline Cell Interpreter::RunPlanned(std::int32_t first, const Cell& form) {
+    const auto at = static_cast<std::size_t>(first);
+    return planner_.nodes_[at].kind == PlanNode::kSetq ? RunSetq(at, form) : RunPlan(at, form);
 }
 
 }  // namespace lisp

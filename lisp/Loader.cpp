@@ -107,8 +107,8 @@ std::string Interpreter::StripComment(const std::string& line) const {
         rest = quote + 1;
         const std::size_t closing = line.find('"', rest);
         if (closing == std::string::npos) {
-            throw LispError(std::to_string(reader_.sourceLines.size() + 1), {}, "「\"」が閉じていません",
-                            {});
+            throw LispError(std::to_string(reader_.sourceLines.size() + 1), {},
+                            "「\"」が閉じていません", {});
         }
         out.append(line, rest, closing - rest + 1);
         rest = closing + 1;

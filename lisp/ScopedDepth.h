@@ -6,7 +6,7 @@ namespace lisp {
 class ScopedDepth {
   public:
     ScopedDepth(int& depth, int limit) : depth_(depth), exceeded_(++depth_ > limit) {}
-    ~ScopedDepth() { --depth_; }
+    [[gnu::always_inline]] ~ScopedDepth() { --depth_; }
     ScopedDepth(const ScopedDepth&) = delete;
     ScopedDepth& operator=(const ScopedDepth&) = delete;
     bool Exceeded() const { return exceeded_; }

@@ -56,6 +56,10 @@ class SymbolTable {
         }
         return 0;
     }
+    // Whether the symbol found (0: none) holds a value: a variable or a constant.
+    bool HoldsValue(int index) const {
+        return index != 0 && (Slot(index).attribute & (saVariable | saConstant)) != 0;
+    }
     int Lookup(std::string_view name);
     // A new symbol of the name at the level, entered in the index; minus the index of the one
     // already there when the name has one at that level.

@@ -53,7 +53,7 @@ int Interpreter::NewCell() {
 Cell& Interpreter::MutableCell(int index) {
     if (index < 1 || index > heap_.Used()) throw LispError("セルの番号が不正です");
     Cell& cell = heap_.Write(index);
-    if (index <= plannedHigh_) ForgetPlans();
+    planner_.CellWritten(index);
     return cell;
 }
 
@@ -107,8 +107,9 @@ void Interpreter::Fail(LocationId location, std::string_view routine, std::strin
 }
 
 std::string_view Interpreter::LocationText(LocationId location) const {
-    if (location < 0 || static_cast<std::size_t>(location) >= reader_.locationTexts.size()) return {};
-    return reader_.locationTexts[static_cast<std::size_t>(location)];
+    const auto& texts = reader_.locationTexts;
+    if (location < 0 || static_cast<std::size_t>(location) >= texts.size()) return {};
+    return texts[static_cast<std::size_t>(location)];
 }
 
 Interpreter::ListBuilder::ListBuilder(Interpreter& lisp) : lisp_(lisp), holder_(lisp.NewCell()) {

@@ -1,0 +1,158 @@
+// Form plans: what the interpreter learns of a form the second time it evaluates it, so that
+// evaluating it again walks no argument lists and looks up no built-in rows. (Most forms of a
+// start-up script are evaluated once: planning those would cost more than it saves.) Planned are
+// `setq`, `if`, calls of user functions and nests of integer rules (Builtins.h), in which a
+// string measure of a variable (`(length s)`) is read straight from the variable; an element
+// that is none of these is evaluated as written when its turn comes. Internal to the
+// interpreter.
+//
+// A plan gives exactly what evaluating the form as written gives, reports included: before it
+// runs, the form's head must still find the symbol it found when planned, with the same
+// attribute (and setq's variable still be one setq may assign); a rule nested inside checks its
+// head when its own turn comes, and is evaluated as written when the head finds something else.
+// Every element takes its evaluation step, with its depth bound and break-key check, in the
+// order written. Built with -DTOLVEX_FORM_PLANS=OFF there are no plans, and every form is
+// evaluated as written.
+//
+// What the interpreter remembers, and what makes it forget:
+// - a form's plan (FormPlanner's slots and nodes): every plan is dropped when a cell at or below
+//   the highest cell any plan was made from is written (Interpreter::MutableCell) and when the
+//   store is reset; a plan whose head, call or setq target no longer holds (PlanHolds) is not
+//   run, and the form is evaluated as written.
+// - the symbol a name found (NameMemo, in plan nodes): valid while the symbol table's lookup
+//   epoch is unchanged; it moves on when a symbol enters or leaves the hash index and when the
+//   binding level changes.
+// - a list's length (CellHeap): dropped when any cell is written or the heap is reset.
+// - a function definition's parameters and body (Interpreter::ShapeOf): kept by the
+//   definition's holder cell, which a new definition changes; dropped when the store is reset.
+// - the built-in row of a spelling (NameTable::Dispatch): used only while the name's attribute
+//   is the one it was found for; the rows never change once the interpreter is built.
+// - a name's indices (with its Text) and the reader's one-byte token texts: names are only
+//   spellings, valid as long as the interpreter.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include "Builtins.h"
+#include "Cell.h"
+
+#ifndef TOLVEX_FORM_PLANS
+#define TOLVEX_FORM_PLANS 1
+#endif
+
+namespace lisp {
+
+class Interpreter;
+struct BuiltinEntry;
+
+inline constexpr bool kFormPlans = TOLVEX_FORM_PLANS != 0;
+
+// The symbol a name found (any attribute), remembered while no lookup could find another: valid
+// while the symbol table's lookup epoch is the one it was found in.
+struct NameMemo {
+    std::uint64_t epoch = 0;  // 0: not found yet
+    std::int32_t symbol = 0;
+};
+
+// A planned form's head: its folded name index and what it found when planned.
+struct PlannedHead {
+    std::int32_t name = 0;
+    std::int32_t symbol = 0;
+    std::int32_t attribute = 0;
+    NameMemo found;  // what `name` finds now
+};
+
+struct PlanNode {
+    enum Kind : std::int32_t {
+        kRule,      // a form applying an integer rule; its arguments' nodes follow it
+        kLiteral,   // an integer written in place as a rule's argument
+        kVariable,  // a variable written as a rule's argument
+        kElement,   // anything else, evaluated as written
+        kSetq,      // (setq variable value); the value's nodes follow it
+        kIf,        // (if test then [else]); the test's nodes follow it, then the branches'
+        kCall,      // a call of a user function; its arguments' nodes follow it
+        kMeasure,   // (built-in variable) as a rule's argument, for a built-in with a string
+                    // measure (BuiltinRow); the variable's kVariable node follows it
+    };
+    Kind kind = kElement;
+    // The element's cell as written (kRule planned as the whole form: 0) and where it is
+    // written. Not kSetq, kIf, kCall.
+    std::int32_t cell = 0;
+    LocationId location = 0;
+    PlannedHead head;  // kRule, kSetq, kIf, kCall, kMeasure
+
+    struct Rule {
+        IntegerRule rule;
+        std::int32_t headCell = 0;   // its name as written names the routine in reports
+        std::int32_t arguments = 0;  // how many
+        std::int32_t nodes = 0;      // its node and its arguments' nodes
+    };
+    struct Variable {
+        std::int32_t name = 0;  // folded name index
+        NameMemo found;
+    };
+    struct Setq {
+        std::int32_t variableCell = 0;
+        std::int32_t exactName = 0;  // the variable's name index as written
+        Variable variable;           // its folded name, what it finds
+    };
+    struct If {
+        std::int32_t thenCell = 0;
+        bool hasElse = false;
+        std::int32_t thenAt = 0;  // how far on from the if's node the then branch's nodes start
+        std::int32_t elseAt = 0;  // the same for the else branch
+    };
+    Rule rule;                        // kRule
+    std::int32_t literal = 0;         // kLiteral: the integer
+    Variable variable;                // kVariable
+    Setq setq;                        // kSetq
+    If branches;                      // kIf
+    std::int32_t arguments = 0;       // kCall: how many
+    StringMeasure measure = nullptr;  // kMeasure
+};
+
+// Makes the plans of one interpreter and forgets them when their cells change; it owns their
+// tables. The interpreter checks and runs them (PlannedForms.cpp), reaching the tables through
+// itself alone: a second base pointer live in those loops costs instructions.
+class FormPlanner {
+  public:
+    // Before a heap cell is written.
+    void CellWritten(int index) {
+        if (index <= plannedHigh_) Forget();
+    }
+    void Forget();
+
+  private:
+    struct Slot {
+        std::uint32_t epoch = 0;  // the plans' epoch it was made in; 0: not made yet
+        std::int32_t first = -1;  // its first node; -1: the form has no plan
+        std::uint32_t seen = 0;   // the plans' epoch the form was first evaluated in
+    };
+
+    friend class Interpreter;
+
+    // PlanOf of a form without a plan made in this epoch: none the first time it is evaluated,
+    // the plan made the second time.
+    std::int32_t PlanOnSecondSight(Interpreter& lisp, const Cell& form, Slot& slot);
+    void MakePlan(Interpreter& lisp, const Cell& form, Slot& slot);
+    bool PlanSpecialForm(Interpreter& lisp, const Cell& form);
+    bool PlanCall(Interpreter& lisp, const Cell& form);
+    bool PlanRule(Interpreter& lisp, const Cell& form, int cell, bool integerNeeded);
+    bool PlanMeasure(Interpreter& lisp, const Cell& form, int cell);
+    void PlanArgument(Interpreter& lisp, int cell, bool integerNeeded);
+    void NotePlanned(std::initializer_list<int> cells);
+    static int HeadSymbol(Interpreter& lisp, const Cell& head);
+    static PlanNode HeadNode(Interpreter& lisp, PlanNode::Kind kind, const Text& name, int index);
+    static const BuiltinEntry* RowAsWritten(Interpreter& lisp, const Cell& head);
+
+    std::vector<PlanNode> nodes_;
+    std::array<Slot, kCellCount + 1> slots_{};
+    std::uint32_t epoch_ = 1;
+    int plannedHigh_ = 0;  // the highest cell any plan was made from
+    int running_ = 0;      // plans running now
+};
+
+}  // namespace lisp
