@@ -30,9 +30,9 @@ start_and_ask() {
 
 # Without a window manager, a closed box that took the foreground leaves no window active, and
 # Wine then drops key presses before they reach any key state: the idle player is activated.
-press_escape_when_idle() {
+end_by_escape_when_idle() {
     e2e_driver activate "$TITLE"
-    player_press_escape
+    player_end_by_escape "$1"
 }
 
 answer() {
@@ -51,8 +51,7 @@ e2e_driver find "$BANNER" --class "#32770" --timeout 1000 >/dev/null &&
 touch "$GO"
 player_expect_box "No: the script's box" "$BANNER" "continued"
 answer $IDYES
-press_escape_when_idle
-player_expect_clean_end "Escape after No"
+end_by_escape_when_idle "Escape after No"
 
 # Yes: the report, then the idle player; the rest of the script does not run.
 player_script "$APP/Tolvex.l" '(while t (setq i 1))
@@ -64,5 +63,4 @@ player_close_box
 e2e_driver find "$BANNER" --class "#32770" --timeout 1000 >/dev/null &&
     e2e_fail "Yes: the rest of the script ran"
 e2e_driver find "$TITLE" --class TForm_SG >/dev/null || e2e_fail "Yes: the player did not stay"
-press_escape_when_idle
-player_expect_clean_end "Escape after Yes"
+end_by_escape_when_idle "Escape after Yes"

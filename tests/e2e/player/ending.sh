@@ -39,10 +39,7 @@ player_script "$APP/Tolvex.l" "$HOLD_LEFT
 player_start
 player_expect_box "the script's box" "Vesk Lisp V0.60" "waiting"
 player_expect_held "waiting" LBUTTON
-e2e_driver key-down ESCAPE
-timeout 10 tail --pid="$PLAYER_PID" -f /dev/null || true
-e2e_driver key-up ESCAPE
-player_expect_clean_end "Escape while the script runs"
+player_end_by_escape "Escape while the script runs"
 
 player_script "$APP/Tolvex.l" '(click 1000 740 "l")
 (key "[RCLICK++]")'
@@ -52,5 +49,4 @@ e2e_expect_eq "task-bar button with hidetaskbar=1" none "$(e2e_driver taskbar "$
 e2e_driver activate "$TITLE"
 e2e_expect_eq "task-bar button after activation" none "$(e2e_driver taskbar "$TITLE")"
 player_expect_held "idle with hidetaskbar=1" RBUTTON
-player_press_escape
-player_expect_clean_end "Escape"
+player_end_by_escape "Escape"

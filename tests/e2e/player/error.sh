@@ -32,5 +32,4 @@ e2e_driver find "$TITLE" --class "#32770" --timeout 1500 >/dev/null &&
     e2e_fail "painting the player again ran the script again"
 
 e2e_driver find "$TITLE" --class TForm_SG >/dev/null || e2e_fail "the player did not stay"
-player_press_escape
-player_expect_clean_end "Escape after the error"
+player_end_by_escape "Escape after the error"

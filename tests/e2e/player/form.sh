@@ -96,5 +96,4 @@ e2e_driver click $(((left + right) / 2)) $(((top + bottom) / 2))
 e2e_wait_until 10 "the window did not shrink to the idle menu bar" window_size_is form "70 16"
 e2e_expect_eq "history file" "$(printf 'new\t\r\nold\tone\t\r\nolder\t\r\n' | od -c)" \
     "$(od -c "$E2E_OUT/h.txt")"
-player_press_escape
-player_expect_clean_end "Escape after the form"
+player_end_by_escape "Escape after the form"

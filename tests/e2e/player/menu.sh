@@ -37,5 +37,4 @@ e2e_driver find "" --class "#32768" --timeout 10000 >/dev/null || e2e_fail "no s
 read -r left top _ _ < <(e2e_driver rect "$TITLE")
 e2e_expect_eq "window at *menu-position*" "300 200" "$left $top"
 e2e_driver keys ESCAPE --hold 60
-player_press_escape
-player_expect_clean_end "Escape while the menu waits"
+player_end_by_escape "Escape while the menu waits"

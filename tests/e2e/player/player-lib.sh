@@ -54,9 +54,21 @@ player_expect_held() {
     e2e_driver held --until "$held" >/dev/null || e2e_fail "$what: $held is not down"
 }
 
-# Holds the break key long enough for the 50 ms timer (and Wine's key-state resolution).
-player_press_escape() {
-    e2e_driver keys ESCAPE --hold 300
+# Ends the player by the break key, held until the player has ended however late a loaded machine
+# lets its 50 ms timer run. Wine brings its key state in line with the X server's when one of its
+# windows takes the focus, which lets go of a synthesized key still down (a menu or box closing
+# just before the press): the press is then made again.
+player_end_by_escape() {
+    local what=$1 attempt
+    for attempt in 1 2 3; do
+        e2e_driver key-down ESCAPE
+        if timeout 5 tail --pid="$PLAYER_PID" -f /dev/null; then
+            e2e_driver key-up ESCAPE
+            break
+        fi
+        e2e_driver key-up ESCAPE
+    done
+    player_expect_clean_end "$what"
 }
 
 # Waits for the message box titled caption, checks its text byte for byte and leaves its handle

@@ -30,5 +30,4 @@ e2e_driver find "$TRAY" --timeout 5000 >/dev/null || e2e_fail "no tray icon"
 e2e_driver find "$CONSOLE" --timeout 500 >/dev/null && e2e_fail "the console is shown"
 e2e_screenshot idle-player
 
-player_press_escape
-player_expect_clean_end "Escape"
+player_end_by_escape "Escape"
