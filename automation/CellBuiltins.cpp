@@ -3,6 +3,7 @@
 #include "Automation.h"
 #include "BuiltinRows.h"
 #include "Desktop.h"
+#include "InputBlock.h"
 #include "Interpreter.h"
 
 namespace automation {
@@ -58,7 +59,7 @@ void GetRowCount(lisp::BuiltinCall& call) {
 void FileOpenDialog(lisp::BuiltinCall& call) {
     const int count = call.lisp.ListLength(call.args);
     Desktop desktop = DesktopOf(call);
-    InputBlockLifted lifted(desktop);
+    lisp::InputBlockLifted lifted(desktop.host, desktop.player);
     OpenDialogRequest request;
     if (count >= 1) {
         request.initialDir =

@@ -11,24 +11,6 @@ Desktop DesktopOf(lisp::BuiltinCall& call) {
                    context.keyDisplayNames};
 }
 
-void SuspendInputBlock(Desktop& desktop, bool lift) {
-    if (lift) {
-        desktop.player.Timer2Enabled = false;
-        desktop.host.BlockInput(false);
-    } else {
-        desktop.player.Timer2Enabled = true;
-        desktop.host.BlockInput(true);
-    }
-}
-
-void LiftInputBlock(Desktop& desktop) {
-    if (desktop.player.BlockInputCount > 0) SuspendInputBlock(desktop, true);
-}
-
-void RestoreInputBlock(Desktop& desktop) {
-    if (desktop.player.BlockInputCount > 0) SuspendInputBlock(desktop, false);
-}
-
 void AfterActionPause(Desktop& desktop) {
     if (desktop.player.AutoSleepMs > 0) desktop.host.Sleep(desktop.player.AutoSleepMs);
 }

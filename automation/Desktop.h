@@ -1,5 +1,5 @@
-// What every automation operation works on, and the rules they share: the input-block guard,
-// the pause after an action and the "Err:" message box.
+// What every automation operation works on, and the rules they share: the pause after an
+// action and the "Err:" message box. The input-block guard is the core's (InputBlock.h).
 #pragma once
 
 #include <string>
@@ -21,25 +21,6 @@ struct Desktop {
 
 // The desktop of a call of the automation group.
 Desktop DesktopOf(lisp::BuiltinCall& call);
-
-// SuspendInputBlock: lifts (true) or restores (false) the input block and stops or restarts the
-// countdown timer; BlockInputCount is left as it is.
-void SuspendInputBlock(Desktop& desktop, bool lift);
-// The guard's two steps: each acts only while a block is in force (BlockInputCount > 0).
-void LiftInputBlock(Desktop& desktop);
-void RestoreInputBlock(Desktop& desktop);
-
-// The guard around a dialog or form the person works in: the block is lifted for its lifetime.
-class InputBlockLifted {
-  public:
-    explicit InputBlockLifted(Desktop& desktop) : desktop_(desktop) { LiftInputBlock(desktop_); }
-    ~InputBlockLifted() { RestoreInputBlock(desktop_); }
-    InputBlockLifted(const InputBlockLifted&) = delete;
-    InputBlockLifted& operator=(const InputBlockLifted&) = delete;
-
-  private:
-    Desktop& desktop_;
-};
 
 // The pause after key and click: AutoSleepMs, when above 0.
 void AfterActionPause(Desktop& desktop);

@@ -2,6 +2,7 @@
 #include "BuiltinRows.h"
 #include "Desktop.h"
 #include "HistoryFile.h"
+#include "InputBlock.h"
 #include "MacroMenu.h"
 
 namespace automation {
@@ -142,7 +143,7 @@ void OpenForm(lisp::BuiltinCall& call) {
     desktop.window.MakeTrayIcon(false);
     FillGrid(desktop.window.Grid(), form, read.IsSet("*form-data-hold*"));
     {
-        InputBlockLifted lifted(desktop);
+        lisp::InputBlockLifted lifted(desktop.host, desktop.player);
         desktop.window.ShowForm(form.look);
         desktop.window.GridChanged();
         ClickIntoForm(desktop, form.look);

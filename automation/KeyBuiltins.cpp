@@ -4,6 +4,7 @@
 
 #include "BuiltinRows.h"
 #include "Desktop.h"
+#include "InputBlock.h"
 #include "Interpreter.h"
 #include "KeyNames.h"
 #include "KeySequence.h"
@@ -15,12 +16,12 @@ constexpr int kReadKeyPollMs = 10;
 
 void Key(lisp::BuiltinCall& call) {
     Desktop desktop = DesktopOf(call);
-    LiftInputBlock(desktop);
+    lisp::LiftInputBlock(desktop.host, desktop.player);
     while (call.args.carType == lisp::ctList) {
         const lisp::Cell text = call.lisp.EvalNextArgOfType(call.name, lisp::ctString, call.args);
         SendKeySequence(desktop, text.carText.str());
     }
-    RestoreInputBlock(desktop);
+    lisp::RestoreInputBlock(desktop.host, desktop.player);
     AfterActionPause(desktop);
 }
 
@@ -62,7 +63,7 @@ std::string WaitForKey(Desktop& desktop, std::optional<std::int64_t> limitSecond
 // The time limit is written literally: an integer, or nil for none.
 void ReadKey(lisp::BuiltinCall& call) {
     Desktop desktop = DesktopOf(call);
-    LiftInputBlock(desktop);
+    lisp::LiftInputBlock(desktop.host, desktop.player);
     call.lisp.CheckArgCount(call.name, 0, 1, call.args);
     const lisp::Cell limit = call.lisp.CheckArgType(call.name, lisp::ctInteger | lisp::ctNil,
                                                     call.lisp.NextArg(call.args));
@@ -71,7 +72,7 @@ void ReadKey(lisp::BuiltinCall& call) {
     std::optional<std::string> key = desktop.host.ScriptedAnswer(host::Prompt::ReadKey);
     if (!key) key = WaitForKey(desktop, limitSeconds);
     call.result = lisp::MakeString(*key);
-    RestoreInputBlock(desktop);
+    lisp::RestoreInputBlock(desktop.host, desktop.player);
 }
 
 }  // namespace

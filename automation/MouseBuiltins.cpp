@@ -3,6 +3,7 @@
 
 #include "BuiltinRows.h"
 #include "Desktop.h"
+#include "InputBlock.h"
 #include "Interpreter.h"
 #include "JString.h"
 
@@ -47,11 +48,11 @@ void Click(lisp::BuiltinCall& call) {
                  desktop.player.ScreenHeight);
     const lisp::Cell button =
         call.args.carType == lisp::ctList ? call.lisp.EvalNextArg(call.args) : lisp::MakeNil();
-    LiftInputBlock(desktop);
+    lisp::LiftInputBlock(desktop.host, desktop.player);
     desktop.host.MovePointer(WrapAdd(x, desktop.player.OriginX),
                              WrapAdd(y, desktop.player.OriginY));
     ClickButton(desktop.host, button);
-    RestoreInputBlock(desktop);
+    lisp::RestoreInputBlock(desktop.host, desktop.player);
     AfterActionPause(desktop);
 }
 

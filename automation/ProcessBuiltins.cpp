@@ -2,6 +2,7 @@
 #include "Automation.h"
 #include "BuiltinRows.h"
 #include "Desktop.h"
+#include "InputBlock.h"
 #include "Interpreter.h"
 #include "JString.h"
 #include "KeySequence.h"
@@ -62,14 +63,14 @@ void Pause(lisp::BuiltinCall& call) {
             : std::string();
     Desktop desktop = DesktopOf(call);
     const int code = SingleKeyCode(desktop.host, keyText);
-    LiftInputBlock(desktop);
+    lisp::LiftInputBlock(desktop.host, desktop.player);
     if (code < 0) {
         call.result = lisp::MakeNil();
     } else {
         if (!message.empty()) ShowPlayerMessage(desktop, message);
         WaitForKeyDown(desktop, code);
     }
-    RestoreInputBlock(desktop);
+    lisp::RestoreInputBlock(desktop.host, desktop.player);
 }
 
 void AutoSleep(lisp::BuiltinCall& call) {

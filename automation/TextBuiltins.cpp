@@ -1,6 +1,7 @@
 // paste-string, send, read-clipboard and write-clipboard.
 #include "BuiltinRows.h"
 #include "Desktop.h"
+#include "InputBlock.h"
 #include "Interpreter.h"
 #include "JString.h"
 #include "KeySequence.h"
@@ -47,9 +48,9 @@ void PasteString(lisp::BuiltinCall& call) {
     Desktop desktop = DesktopOf(call);
     desktop.host.SetClipboardText(text.carText.str());
     desktop.window.AppliProcess();
-    LiftInputBlock(desktop);
+    lisp::LiftInputBlock(desktop.host, desktop.player);
     Paste(desktop, option);
-    RestoreInputBlock(desktop);
+    lisp::RestoreInputBlock(desktop.host, desktop.player);
 }
 
 enum class SendMode { Default, Char, ImeChar };

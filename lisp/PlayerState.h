@@ -3,6 +3,7 @@
 // stays with the player's window, on the other side of the built-ins.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace lisp {
@@ -45,11 +46,14 @@ struct PlayerState {
     bool NotLisp = false;
     bool HideTaskbar = false;
     int AutoSleepMs = 0;
-    int BlockInputCount = 0;  // seconds
-    // The main window's input-block countdown (Timer2) counts BlockInputCount down only while
-    // this is set; `blockinput` and the dialogs' input-block guard switch it. Without a main
-    // window (vesk) nothing counts down: the block simply ends with the run.
-    bool Timer2Enabled = false;
+    int BlockInputCount = 0;  // seconds left of the input block
+    // Starts (true) or stops (false) the main window's once-a-second countdown of
+    // BlockInputCount; `blockinput` and the input-block guard switch it. Left empty without a
+    // main window (vesk): nothing counts down there, and the block simply ends with the run.
+    std::function<void(bool running)> BlockCountdown;
+    void SwitchBlockCountdown(bool running) const {
+        if (BlockCountdown) BlockCountdown(running);
+    }
     int OriginX = 0;
     int OriginY = 0;
     // Set while open-form waits: the break key is then not asked about between steps.

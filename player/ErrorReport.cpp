@@ -15,10 +15,10 @@ std::string ErrorBoxText(const std::string& report) {
 
 void MendAfterError(host::Host& host, lisp::PlayerState& player) {
     host.ReleasePressedInput();
-    if (player.BlockInputCount > 0 || player.Timer2Enabled) {
+    if (player.BlockInputCount != 0) {
         host.BlockInput(false);
         player.BlockInputCount = 0;
-        player.Timer2Enabled = false;
+        player.SwitchBlockCountdown(false);
     }
 }
 

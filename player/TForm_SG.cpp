@@ -51,7 +51,10 @@ TForm_SG::TForm_SG(host::Win32Host& host, lisp::PlayerState& player,
     FormCreate();
 }
 
-TForm_SG::~TForm_SG() = default;
+// The state outlives the window: its countdown switch must not call a window that is gone.
+TForm_SG::~TForm_SG() {
+    player_.BlockCountdown = nullptr;
+}
 
 void TForm_SG::FormCreate() {
     setBorderStyle(gui::BorderStyle::None);
@@ -92,6 +95,7 @@ void TForm_SG::FormCreate() {
     };
     Timer1.onTimer = [this] { Timer1Timer(); };
     Timer2.onTimer = [this] { Timer2Timer(); };
+    player_.BlockCountdown = [this](bool running) { Timer2.setEnabled(running); };
 }
 
 // Later paints never run the script again.
@@ -138,16 +142,11 @@ void TForm_SG::ProcessPendingMessages() {
 // The asynchronous key state: the break key must end the player whichever program has the
 // keyboard, which is most often the one a macro drives.
 void TForm_SG::Timer1Timer() {
-    FollowTimer2Switch();
     if (host_.IsKeyDown(player_.BreakKey)) EndPlayer(0);
 }
 
 void TForm_SG::Timer2Timer() {
     player::Timer2Timer(host_, player_);
-}
-
-void TForm_SG::FollowTimer2Switch() {
-    if (Timer2.enabled() != player_.Timer2Enabled) Timer2.setEnabled(player_.Timer2Enabled);
 }
 
 bool TForm_SG::WndProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -224,7 +223,6 @@ void TForm_SG::FormMinimize(bool minimize) {
 
 void TForm_SG::AppliProcess() {
     gui::Application::ProcessMessages();
-    FollowTimer2Switch();
 }
 
 // The border comes and goes around the window's place: its top-left corner stays.

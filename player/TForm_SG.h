@@ -89,8 +89,6 @@ class TForm_SG : public gui::Form, public automation::PlayerWindow, private Shut
     void PasteFromClipboard();
     automation::FormEdit FormEditOf();
     bool IsOwnClick(UINT message);
-    // Timer2 runs while the built-ins say so (blockinput and the input-block guard).
-    void FollowTimer2Switch();
 
     // ShutdownWindow
     void FreeMenuItems() override { Tolvex1.clear(); }

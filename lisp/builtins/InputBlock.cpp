@@ -7,11 +7,23 @@ void SetInputBlock(Interpreter& lisp, int seconds) {
     player.BlockInputCount = seconds;
     if (seconds != 0) {
         lisp.GetHost().BlockInput(true);
-        player.Timer2Enabled = true;
+        player.SwitchBlockCountdown(true);
     } else {
-        player.Timer2Enabled = false;
+        player.SwitchBlockCountdown(false);
         lisp.GetHost().BlockInput(false);
     }
+}
+
+void LiftInputBlock(host::Host& host, PlayerState& player) {
+    if (player.BlockInputCount <= 0) return;
+    player.SwitchBlockCountdown(false);
+    host.BlockInput(false);
+}
+
+void RestoreInputBlock(host::Host& host, PlayerState& player) {
+    if (player.BlockInputCount <= 0) return;
+    player.SwitchBlockCountdown(true);
+    host.BlockInput(true);
 }
 
 }  // namespace lisp

@@ -1,9 +1,10 @@
-// The input block of `blockinput`: the count of seconds lives in PlayerState, the countdown is
-// the main window's Timer2 (PlayerState::Timer2Enabled), the block itself is the host's.
+// The input block of `blockinput`: the seconds left live in PlayerState, the countdown is the
+// main window's (PlayerState::BlockCountdown), the block itself is the host's.
 #pragma once
 
 #include "Host.h"
 #include "Interpreter.h"
+#include "PlayerState.h"
 
 namespace lisp {
 
@@ -11,22 +12,34 @@ namespace lisp {
 // the countdown and unblocks input at once.
 void SetInputBlock(Interpreter& lisp, int seconds);
 
-// Runs a dialog with the block lifted, so that the person can answer, and restores it after;
-// nothing changes while no block is in force. The count itself is not changed.
+// The two steps of the guard around whatever the person must be able to use (a dialog, a
+// click, a form): while a block is in force (BlockInputCount > 0) the first lifts it and stops
+// its countdown, the second puts both back. The count itself is not changed.
+void LiftInputBlock(host::Host& host, PlayerState& player);
+void RestoreInputBlock(host::Host& host, PlayerState& player);
+
+// The guard for a scope: the block is put back however the scope ends.
+class InputBlockLifted {
+  public:
+    InputBlockLifted(host::Host& host, PlayerState& player) : host_(host), player_(player) {
+        LiftInputBlock(host_, player_);
+    }
+    ~InputBlockLifted() { RestoreInputBlock(host_, player_); }
+    InputBlockLifted(const InputBlockLifted&) = delete;
+    InputBlockLifted& operator=(const InputBlockLifted&) = delete;
+
+  private:
+    host::Host& host_;
+    PlayerState& player_;
+};
+
+// Runs a dialog with the block lifted and puts it back after, tested again: a menu action run
+// while the dialog was up may have ended the block. A dialog that throws leaves it lifted.
 template <typename Dialog>
 auto WithInputBlockLifted(Interpreter& lisp, Dialog dialog) {
-    PlayerState& player = lisp.Player();
-    host::Host& desktop = lisp.GetHost();
-    if (player.BlockInputCount > 0) {
-        player.Timer2Enabled = false;
-        desktop.BlockInput(false);
-    }
+    LiftInputBlock(lisp.GetHost(), lisp.Player());
     auto answer = dialog();
-    // Tested again: a menu action run while the dialog was up may have ended the block.
-    if (player.BlockInputCount > 0) {
-        player.Timer2Enabled = true;
-        desktop.BlockInput(true);
-    }
+    RestoreInputBlock(lisp.GetHost(), lisp.Player());
     return answer;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Automation.h"
+#include "BlockCountdownProbe.h"
 #include "DryRunHost.h"
 #include "Interpreter.h"
 #include "LispRun.h"
@@ -87,6 +88,7 @@ class AutomationFixture : public ::testing::Test {
 
     RecordingWindow window;
     lisp::PlayerState player;
+    test_support::BlockCountdownProbe countdown{player};
     std::unique_ptr<host::DryRunHost> desktop;
 
   private:

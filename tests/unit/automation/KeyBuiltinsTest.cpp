@@ -66,17 +66,17 @@ TEST_F(AutomationFixture, KeyLiftsAnInputBlockAroundItsActionAndPausesAfterIt) {
     Run("(autosleep 40)");
     Run("(key \"a\")");
     EXPECT_EQ("block off|key 65 down|key 65 up|block on|sleep 40", Joined(Trace()));
-    EXPECT_TRUE(player.Timer2Enabled);
+    EXPECT_TRUE(countdown.running);
     EXPECT_EQ(3, player.BlockInputCount);
 }
 
 TEST_F(AutomationFixture, AFailedKeyLeavesTheBlockLiftedAndDoesNotPause) {
     player.BlockInputCount = 3;
-    player.Timer2Enabled = true;
+    countdown.running = true;
     player.AutoSleepMs = 40;
     ErrorOf("(key 1)");
     EXPECT_EQ("block off", Joined(Trace()));
-    EXPECT_FALSE(player.Timer2Enabled);
+    EXPECT_FALSE(countdown.running);
 }
 
 TEST_F(AutomationFixture, ReadKeyTakesTheScriptedKeyOrNothing) {

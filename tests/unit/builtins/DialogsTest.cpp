@@ -126,21 +126,21 @@ class InputBlockTest : public SystemFixture, public ::testing::WithParamInterfac
 
 TEST_P(InputBlockTest, IsLiftedWhileTheDialogIsUp) {
     player.BlockInputCount = 5;
-    player.Timer2Enabled = true;
+    countdown.running = true;
     Run(GetParam());
     const Lines trace = TraceLines();
     ASSERT_EQ(trace.size(), 3u);
     EXPECT_EQ(trace.front(), "block off");
     EXPECT_EQ(trace.back(), "block on");
     EXPECT_EQ(Host().timerDuringDialog, std::vector<bool>{false});
-    EXPECT_TRUE(player.Timer2Enabled);
+    EXPECT_TRUE(countdown.running);
     EXPECT_EQ(player.BlockInputCount, 5);
 }
 
 TEST_P(InputBlockTest, IsLeftAloneWhenNothingIsBlocked) {
     Run(GetParam());
     EXPECT_EQ(TraceLines().size(), 1u);
-    EXPECT_FALSE(player.Timer2Enabled);
+    EXPECT_FALSE(countdown.running);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, InputBlockTest,
@@ -164,10 +164,10 @@ class BlockinputTest : public SystemFixture, public ::testing::WithParamInterfac
 TEST_P(BlockinputTest, SetsTheCountTheBlockAndTheCountdown) {
     const BlockCase& c = GetParam();
     player.BlockInputCount = 7;
-    player.Timer2Enabled = true;
+    countdown.running = true;
     EXPECT_EQ(Run(c.script), "t ");
     EXPECT_EQ(player.BlockInputCount, c.count);
-    EXPECT_EQ(player.Timer2Enabled, c.count != 0);
+    EXPECT_EQ(countdown.running, c.count != 0);
     EXPECT_EQ(TraceLines(), Lines{c.trace});
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BlockCountdownProbe.h"
 #include "DryRunHost.h"
 #include "LispCore.h"
 #include "LispRun.h"
@@ -22,22 +23,22 @@ namespace system_test {
 class RecordingHost : public host::DryRunHost {
   public:
     RecordingHost(std::ostream& trace, std::vector<std::string> replies,
-                  const lisp::PlayerState& player)
-        : DryRunHost(host::Trace(trace, false), std::move(replies), {}), player_(player) {}
+                  const test_support::BlockCountdownProbe& countdown)
+        : DryRunHost(host::Trace(trace, false), std::move(replies), {}), countdown_(countdown) {}
 
     host::BoxAnswer ShowMessageBox(const host::MessageBoxRequest& request) override {
         boxes.push_back(request);
-        timerDuringDialog.push_back(player_.Timer2Enabled);
+        timerDuringDialog.push_back(countdown_.running);
         return DryRunHost::ShowMessageBox(request);
     }
     bool InputBox(const std::string& caption, const std::string& prompt,
                   std::string& text) override {
         inputCaptions.push_back(caption);
-        timerDuringDialog.push_back(player_.Timer2Enabled);
+        timerDuringDialog.push_back(countdown_.running);
         return DryRunHost::InputBox(caption, prompt, text);
     }
     bool SelectDirectory(const std::string& caption, std::string& directory) override {
-        timerDuringDialog.push_back(player_.Timer2Enabled);
+        timerDuringDialog.push_back(countdown_.running);
         return DryRunHost::SelectDirectory(caption, directory);
     }
 
@@ -46,7 +47,7 @@ class RecordingHost : public host::DryRunHost {
     std::vector<bool> timerDuringDialog;
 
   private:
-    const lisp::PlayerState& player_;
+    const test_support::BlockCountdownProbe& countdown_;
 };
 
 class SystemFixture : public ::testing::Test {
@@ -57,7 +58,7 @@ class SystemFixture : public ::testing::Test {
     void Start(std::vector<std::string> replies) {
         lisp_.reset();
         trace_.str("");
-        host_ = std::make_unique<RecordingHost>(trace_, std::move(replies), player);
+        host_ = std::make_unique<RecordingHost>(trace_, std::move(replies), countdown);
         lisp_ = std::make_unique<lisp::Interpreter>(*host_, player, lisp::StandardBuiltinTables());
     }
 
@@ -75,6 +76,7 @@ class SystemFixture : public ::testing::Test {
     RecordingHost& Host() { return *host_; }
 
     lisp::PlayerState player;
+    test_support::BlockCountdownProbe countdown{player};
 
   private:
     std::ostringstream trace_;

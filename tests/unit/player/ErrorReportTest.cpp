@@ -62,7 +62,7 @@ TEST_P(EscapedErrorTest, ReleasesWhatTheScriptHeldThenShowsTheBox) {
     expected.push_back("box " + player::ErrorBoxText(report) + " -> ok");
     EXPECT_EQ(Lines(), expected) << c.name;
     EXPECT_EQ(player_.BlockInputCount, 0);
-    EXPECT_FALSE(player_.Timer2Enabled);
+    EXPECT_FALSE(countdown_.running);
 }
 
 INSTANTIATE_TEST_SUITE_P(

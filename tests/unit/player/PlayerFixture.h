@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DesktopBuiltins.h"
+#include "BlockCountdownProbe.h"
 #include "DryRunHost.h"
 #include "Interpreter.h"
 #include "PlayerState.h"
@@ -69,6 +70,7 @@ class PlayerFixture : public ::testing::Test {
     lisp::Interpreter& Lisp() { return *lisp_; }
 
     lisp::PlayerState player_;
+    test_support::BlockCountdownProbe countdown_{player_};
 
   private:
     std::ostringstream trace_;
