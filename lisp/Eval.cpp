@@ -19,7 +19,7 @@ void Interpreter::AskAbort() {
 Cell Interpreter::Eval(const Cell& cell) {
     if (IsForm(cell)) return EvalForm(cell);
     AtomStep(cell.location);
-    if (cell.quotes == 0 && cell.carType == ctSymbol) return ApplySymbol(cell);
+    if (IsVariable(cell)) return ApplySymbol(cell);
     Cell result = cell;
     if (result.quotes > 0) --result.quotes;
     return result;

@@ -33,10 +33,17 @@ PlanNode FormPlanner::HeadNode(Interpreter& lisp, PlanNode::Kind kind, const Tex
     return node;
 }
 
-// The built-in row for the head's name exactly as written; nullptr when there is none.
-const BuiltinEntry* FormPlanner::RowAsWritten(Interpreter& lisp, const Cell& head) {
+// The head's symbol and attribute, and the built-in row for its name exactly as written.
+FormPlanner::BuiltinHead FormPlanner::BuiltinHeadOf(Interpreter& lisp, const Cell& head,
+                                                    int attribute, int otherAttribute) {
+    BuiltinHead builtin;
+    builtin.index = HeadSymbol(lisp, head);
+    if (builtin.index == 0) return builtin;
+    builtin.attribute = lisp.symbols_.Slot(builtin.index).attribute;
+    if (builtin.attribute != attribute && builtin.attribute != otherAttribute) return builtin;
     const auto row = lisp.builtins_.find(head.carText.view());
-    return row == lisp.builtins_.end() ? nullptr : &row->second;
+    if (row != lisp.builtins_.end()) builtin.row = &row->second;
+    return builtin;
 }
 
 void FormPlanner::Forget() {
@@ -157,20 +164,16 @@ bool FormPlanner::PlanCall(Interpreter& lisp, const Cell& form) {
 // test (t or nil) cannot be where an integer is needed.
 bool FormPlanner::PlanRule(Interpreter& lisp, const Cell& form, int cell, bool integerNeeded) {
     const Cell& head = lisp.CellAt(form.carInt);
-    const int index = HeadSymbol(lisp, head);
-    if (index == 0) return false;
-    const int attribute = lisp.symbols_.Slot(index).attribute;
-    if (attribute != saArithmetic && attribute != saTwoIntegers) return false;
-    const BuiltinEntry* row = RowAsWritten(lisp, head);
-    if (row == nullptr || row->rule.Empty()) return false;
-    const IntegerRule& rule = row->rule;
+    const BuiltinHead builtin = BuiltinHeadOf(lisp, head, saArithmetic, saTwoIntegers);
+    if (builtin.row == nullptr || builtin.row->rule.Empty()) return false;
+    const IntegerRule& rule = builtin.row->rule;
     if (rule.test != nullptr && integerNeeded) return false;
     Cell cursor = lisp.CellCdr(form);
     const int count = lisp.ListLength(cursor);
-    if (attribute == saTwoIntegers ? count != 2 : count < 1) return false;
+    if (builtin.attribute == saTwoIntegers ? count != 2 : count < 1) return false;
 
     const std::size_t at = nodes_.size();
-    PlanNode node = HeadNode(lisp, PlanNode::kRule, head.carText, index);
+    PlanNode node = HeadNode(lisp, PlanNode::kRule, head.carText, builtin.index);
     node.cell = cell;
     node.rule.rule = rule;
     node.rule.headCell = form.carInt;
@@ -192,21 +195,15 @@ bool FormPlanner::PlanRule(Interpreter& lisp, const Cell& form, int cell, bool i
 // False for any other form.
 bool FormPlanner::PlanMeasure(Interpreter& lisp, const Cell& form, int cell) {
     const Cell& head = lisp.CellAt(form.carInt);
-    const int index = HeadSymbol(lisp, head);
-    if (index == 0) return false;
-    const int attribute = lisp.symbols_.Slot(index).attribute;
-    if (attribute != saStandard && attribute != saOneValue) return false;
-    const BuiltinEntry* row = RowAsWritten(lisp, head);
-    if (row == nullptr || row->measure == nullptr) return false;
+    const BuiltinHead builtin = BuiltinHeadOf(lisp, head, saStandard, saOneValue);
+    if (builtin.row == nullptr || builtin.row->measure == nullptr) return false;
     std::array<int, 3> cells{};
     if (!ArgumentCells(lisp, form, 1, 1, cells)) return false;
     const Cell& variable = lisp.CellAt(cells[0]);
-    if (variable.quotes != 0 || variable.carType != ctSymbol || variable.carText.empty()) {
-        return false;
-    }
-    PlanNode node = HeadNode(lisp, PlanNode::kMeasure, head.carText, index);
+    if (!Interpreter::IsVariable(variable) || variable.carText.empty()) return false;
+    PlanNode node = HeadNode(lisp, PlanNode::kMeasure, head.carText, builtin.index);
     node.cell = cell;
-    node.measure = row->measure;
+    node.measure = builtin.row->measure;
     nodes_.push_back(node);
     NotePlanned({form.carInt, cell});
     PlanArgument(lisp, cells[0], true);  // where an integer is needed: its kVariable node
@@ -231,8 +228,7 @@ void FormPlanner::PlanArgument(Interpreter& lisp, int cell, bool integerNeeded) 
     if (integerNeeded && element.quotes == 0 && element.carType == ctInteger) {
         leaf.kind = PlanNode::kLiteral;
         leaf.literal = element.carInt;
-    } else if (integerNeeded && element.quotes == 0 && element.carType == ctSymbol &&
-               !element.carText.empty()) {
+    } else if (integerNeeded && Interpreter::IsVariable(element) && !element.carText.empty()) {
         leaf.kind = PlanNode::kVariable;
         leaf.variable.name = lisp.Names().FoldedIndexOf(element.carText);
     }

@@ -146,7 +146,14 @@ class FormPlanner {
     void NotePlanned(std::initializer_list<int> cells);
     static int HeadSymbol(Interpreter& lisp, const Cell& head);
     static PlanNode HeadNode(Interpreter& lisp, PlanNode::Kind kind, const Text& name, int index);
-    static const BuiltinEntry* RowAsWritten(Interpreter& lisp, const Cell& head);
+    // The built-in a form's head names, when its symbol has one of the two attributes.
+    struct BuiltinHead {
+        int index = 0;  // the head's symbol
+        int attribute = 0;
+        const BuiltinEntry* row = nullptr;  // null: no such built-in, or another attribute
+    };
+    static BuiltinHead BuiltinHeadOf(Interpreter& lisp, const Cell& head, int attribute,
+                                     int otherAttribute);
 
     std::vector<PlanNode> nodes_;
     std::array<Slot, kCellCount + 1> slots_{};

@@ -185,6 +185,10 @@ class Interpreter {
     void AskAbort();
     // A form to apply, not an atom or a quoted list.
     static bool IsForm(const Cell& cell) { return cell.quotes == 0 && cell.carType == ctList; }
+    // An unquoted symbol: evaluated, it gives the value it holds.
+    static bool IsVariable(const Cell& cell) {
+        return cell.quotes == 0 && cell.carType == ctSymbol;
+    }
     // One evaluation step that applies a form, for as long as it lives. Always inlined: left
     // to itself the compiler calls its destructor out of line on every form.
     class FormStep {

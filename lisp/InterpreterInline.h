@@ -46,7 +46,7 @@ inline std::int32_t Interpreter::EvalElementInteger(std::string_view name, const
         return value.carInt;
     }
     AtomStep(element.location);
-    if (element.quotes == 0 && element.carType == ctSymbol) {
+    if (IsVariable(element)) {
         const int index = LookupSymbolCell(element);
         if (symbols_.HoldsValue(index) && symbols_.Slot(index).carType == ctInteger) {
             return symbols_.Slot(index).carInt;
@@ -110,7 +110,7 @@ inline void Interpreter::AtomStep(LocationId location) {
 }
 
 inline Cell Interpreter::AtomValue(const Cell& element) {
-    const bool variable = element.quotes == 0 && element.carType == ctSymbol;
+    const bool variable = IsVariable(element);
     Cell result = variable ? ApplySymbol(element) : element;  // (made in place)
     if (!variable) {
         result.endMark = 0;
