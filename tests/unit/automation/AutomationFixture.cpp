@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "StandardBuiltins.h"
+#include "TraceLines.h"
 
 namespace automation_test {
 
@@ -82,11 +83,7 @@ std::string AutomationFixture::ErrorOf(const std::string& text) {
 }
 
 std::vector<std::string> AutomationFixture::Trace() {
-    std::vector<std::string> lines;
-    std::istringstream in(trace_.str());
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    trace_.str("");
-    return lines;
+    return test_support::TakeTraceLines(trace_);
 }
 
 std::string Joined(const std::vector<std::string>& lines) {

@@ -15,6 +15,7 @@
 #include "LispRun.h"
 #include "PathText.h"
 #include "StandardBuiltins.h"
+#include "TraceLines.h"
 
 namespace system_test {
 
@@ -65,13 +66,7 @@ class SystemFixture : public ::testing::Test {
     std::string Run(const std::string& text) { return test_support::RunConsole(*lisp_, text); }
     std::string ErrorOf(const std::string& text) { return test_support::ErrorOf(*lisp_, text); }
 
-    std::vector<std::string> TraceLines() {
-        std::vector<std::string> lines;
-        std::istringstream in(trace_.str());
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        trace_.str("");
-        return lines;
-    }
+    std::vector<std::string> TraceLines() { return test_support::TakeTraceLines(trace_); }
 
     RecordingHost& Host() { return *host_; }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DryRunHost.h"
+#include "TraceLines.h"
 
 class DryRunFixture : public ::testing::Test {
   protected:
@@ -20,13 +21,7 @@ class DryRunFixture : public ::testing::Test {
     }
 
     // The trace lines written since the last call.
-    std::vector<std::string> Lines() {
-        std::vector<std::string> lines;
-        std::istringstream in(trace_.str());
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        trace_.str("");
-        return lines;
-    }
+    std::vector<std::string> Lines() { return test_support::TakeTraceLines(trace_); }
 
     host::DryRunHost& Host() { return *host_; }
 

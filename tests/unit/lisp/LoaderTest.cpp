@@ -42,12 +42,8 @@ class Loader : public LispFixture {
 TEST_F(Loader, IncludedLinesTakeThePlaceOfTheDirective) {
     Write("lib.l", "(setq a 1)\r\n; only a comment\r\n(setq b 2)\r\n");
     Write("main.l", "{$I lib.l}\r\n(setq c 3)\r\n(foo)\r\n");
-    try {
-        lisp.LoadFile("main.l");
-        FAIL() << "no error";
-    } catch (const lisp::LispError& error) {
-        EXPECT_EQ(error.Report(), "line main.l 5：シンボル属性が関数ではありません：foo");
-    }
+    EXPECT_EQ(test_support::ReportOf([&] { lisp.LoadFile("main.l"); }),
+              "line main.l 5：シンボル属性が関数ではありません：foo");
     EXPECT_EQ(lisp.SourceLines(),
               (std::vector<std::string>{"(setq a 1)", "", "(setq b 2)", "(setq c 3)", "(foo)"}));
     EXPECT_EQ(Value("b"), "2 ");
@@ -64,12 +60,8 @@ TEST_F(Loader, IncludesDoNotNest) {
 
 TEST_F(Loader, AMissingIncludeIsReported) {
     Write("main.l", "{$I lib.l}\r\n");
-    try {
-        lisp.LoadFile("main.l");
-        FAIL() << "no error";
-    } catch (const lisp::LispError& error) {
-        EXPECT_EQ(error.Report(), "ファイル lib.l がありません");
-    }
+    EXPECT_EQ(test_support::ReportOf([&] { lisp.LoadFile("main.l"); }),
+              "ファイル lib.l がありません");
 }
 
 TEST_F(Loader, LineRulesOfScriptFiles) {
@@ -104,12 +96,7 @@ TEST_F(Loader, ScriptsReadAlikeWithAnyLineEnds) {
             Write("main.l", main);
             Write("lib.l", std::string("; lib") + lineEnd + "(setq b 2)" + lineEnd);
             lisp.InitInterpreter();
-            try {
-                lisp.LoadFile("main.l");
-                FAIL() << "no error";
-            } catch (const lisp::LispError& error) {
-                EXPECT_EQ(error.Report(), script.report);
-            }
+            EXPECT_EQ(test_support::ReportOf([&] { lisp.LoadFile("main.l"); }), script.report);
         }
     }
 }
@@ -195,24 +182,16 @@ INSTANTIATE_TEST_SUITE_P(Lines, Comments,
 
 TEST_F(LispFixture, AnUnclosedStringBeforeACommentIsReported) {
     lisp.SourceLines() = {"x", "y"};
-    try {
-        lisp.StripComment("(a \"b ; c");
-        FAIL() << "no error";
-    } catch (const lisp::LispError& error) {
-        EXPECT_EQ(error.Report(), "line 3：「\"」が閉じていません");
-    }
+    EXPECT_EQ(test_support::ReportOf([&] { lisp.StripComment("(a \"b ; c"); }),
+              "line 3：「\"」が閉じていません");
 }
 
 TEST_F(LispFixture, ATopLevelCellWithAnEndMarkIsRejected) {
     lisp.SourceLines() = {"(a b)"};
     lisp.Tokenize("");
     lisp.ReadForms(0, 0);
-    try {
-        lisp.EvalTopLevel(3, 0);
-        FAIL() << "no error";
-    } catch (const lisp::LispError& error) {
-        EXPECT_EQ(error.Report(), "line vl_eval：セルの解釈が不正です");
-    }
+    EXPECT_EQ(test_support::ReportOf([&] { lisp.EvalTopLevel(3, 0); }),
+              "line vl_eval：セルの解釈が不正です");
     EXPECT_EQ(lisp.EvalTopLevel(5, 4), " ");
 }
 

@@ -42,12 +42,7 @@ TEST_F(LispFixture, TokensCarryPlaceAndLineAfterIncludes) {
     lisp.SourceLines() = {"a", "", "(b"};
     EXPECT_THROW(lisp.Tokenize("f.l"), lisp::LispError);
     lisp.SourceLines() = {"a", "", "b)"};
-    try {
-        lisp.Tokenize("f.l");
-        FAIL() << "no error";
-    } catch (const lisp::LispError& error) {
-        EXPECT_EQ(error.Report(), "line f.l 3：「)」が過剰です");
-    }
+    EXPECT_EQ(test_support::ReportOf([&] { lisp.Tokenize("f.l"); }), "line f.l 3：「)」が過剰です");
     EXPECT_EQ(lisp.TokenLocation(0), "f.l 1");
 }
 

@@ -10,12 +10,7 @@ using Symbols = LispFixture;
 
 TEST_F(Symbols, TheLastCellCanBeTakenAndNoMore) {
     while (lisp.CellsUsed() < lisp::kCellCount) lisp.AllocCell();
-    try {
-        lisp.AllocCell();
-        FAIL() << "no error";
-    } catch (const lisp::LispError& error) {
-        EXPECT_EQ(error.Report(), "使用できるセルがなくなりました");
-    }
+    EXPECT_EQ(test_support::ReportOf([&] { lisp.AllocCell(); }), "使用できるセルがなくなりました");
     EXPECT_EQ(lisp.CellsUsed(), lisp::kCellCount);
 }
 
@@ -24,12 +19,8 @@ void FillTheTable(lisp::Interpreter& lisp) {
     for (int i = lisp.SymbolCount(); i < lisp::kSymbolCount; ++i) {
         lisp.InternSymbol("s" + std::to_string(i), lisp::saPlain);
     }
-    try {
-        lisp.InternSymbol("one-more", lisp::saPlain);
-        FAIL() << "no error";
-    } catch (const lisp::LispError& error) {
-        EXPECT_EQ(error.Report(), "Symbol 最大数を超過しました");
-    }
+    EXPECT_EQ(test_support::ReportOf([&] { lisp.InternSymbol("one-more", lisp::saPlain); }),
+              "Symbol 最大数を超過しました");
     EXPECT_EQ(lisp.SymbolCount(), lisp::kSymbolCount);
 }
 
@@ -234,12 +225,8 @@ TEST_F(Symbols, RemovingAHeadWithASuccessorFreesOneNode) {
     EXPECT_EQ(lisp.LookupSymbol(names[1]), indices[1]);
     EXPECT_EQ(lisp.LookupSymbol(names[2]), indices[2]);
     EXPECT_EQ(lisp.LookupSymbol(names[0]), 0);
-    try {
-        lisp.HashRemove(indices[0]);
-        FAIL() << "no error";
-    } catch (const lisp::LispError& error) {
-        EXPECT_EQ(error.Report(), "Err:ハッシュ表削除でエラーが発生しました");
-    }
+    EXPECT_EQ(test_support::ReportOf([&] { lisp.HashRemove(indices[0]); }),
+              "Err:ハッシュ表削除でエラーが発生しました");
 }
 
 TEST_F(Symbols, ReadGlobalVarSeesTheVisibleBinding) {

@@ -4,6 +4,7 @@
 
 #include "ErrorReport.h"
 #include "LispError.h"
+#include "LispRun.h"
 #include "PlayerFixture.h"
 
 namespace player_test {
@@ -46,12 +47,7 @@ TEST_P(EscapedErrorTest, ReleasesWhatTheScriptHeldThenShowsTheBox) {
     const EscapeCase& c = GetParam();
     const std::string failing = "(car 1)";
     Lisp().InitInterpreter();
-    std::string report;
-    try {
-        Lisp().LoadString(failing);
-    } catch (const lisp::LispError& error) {
-        report = error.Report();
-    }
+    const std::string report = test_support::ReportOf([&] { Lisp().LoadString(failing); });
     ASSERT_FALSE(report.empty());
     Lisp().LoadString(c.script);
     Lines();

@@ -1,5 +1,7 @@
 #include "PlayerFixture.h"
 
+#include "TraceLines.h"
+
 namespace player_test {
 
 void PlayerFixture::Start(std::vector<std::string> replies) {
@@ -15,11 +17,7 @@ void PlayerFixture::Start(std::vector<std::string> replies) {
 }
 
 std::vector<std::string> PlayerFixture::Lines() {
-    std::vector<std::string> lines;
-    std::istringstream in(trace_.str());
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    trace_.str("");
-    return lines;
+    return test_support::TakeTraceLines(trace_);
 }
 
 }  // namespace player_test

@@ -27,14 +27,20 @@ inline std::string RunConsole(lisp::Interpreter& lisp, const std::string& text) 
     return lisp.EvaluateConsoleText(ConsoleLines(text));
 }
 
-// The report of the error the run raises; "" when it raises none.
-inline std::string ErrorOf(lisp::Interpreter& lisp, const std::string& text) {
+// The report of the error an action raises; "" when it raises none.
+template <typename Action>
+std::string ReportOf(Action action) {
     try {
-        RunConsole(lisp, text);
+        action();
     } catch (const lisp::LispError& error) {
         return error.Report();
     }
     return "";
+}
+
+// The report of the error the run raises; "" when it raises none.
+inline std::string ErrorOf(lisp::Interpreter& lisp, const std::string& text) {
+    return ReportOf([&] { RunConsole(lisp, text); });
 }
 
 // The printed value, or the report when the run raises an error.
