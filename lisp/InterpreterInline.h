@@ -193,7 +193,6 @@ inline std::int32_t Interpreter::PlanOf(const Cell& form) {
     return slot.first;
 }
 
-// FindByName(name, false), remembered in the memo.
 inline int Interpreter::Resolve(std::int32_t name, NameMemo& memo) {
     const std::uint64_t epoch = symbols_.LookupEpoch();
     if (memo.epoch != epoch) {
