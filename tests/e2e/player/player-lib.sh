@@ -59,8 +59,8 @@ player_expect_held() {
 # windows takes the focus, which lets go of a synthesized key still down (a menu or box closing
 # just before the press): the press is then made again.
 player_end_by_escape() {
-    local what=$1 attempt
-    for attempt in 1 2 3; do
+    local what=$1 _
+    for _ in 1 2 3; do
         e2e_driver key-down ESCAPE
         if timeout 5 tail --pid="$PLAYER_PID" -f /dev/null; then
             e2e_driver key-up ESCAPE
