@@ -6,6 +6,7 @@
 #include "DryRunErrors.h"
 #include "KeySequence.h"
 #include "MacroMenu.h"
+#include "SettingRange.h"
 
 namespace automation {
 namespace {
@@ -42,10 +43,10 @@ void PlaceWindow(lisp::BuiltinCall& call, Desktop& desktop) {
     }
     call.lisp.CheckArgCount(call.name, 2, 2, position);
     lisp::Cell cursor = position;
-    desktop.window.SetTop(
-        call.lisp.CheckArgType(call.name, lisp::ctInteger, call.lisp.NextArg(cursor)).carInt);
-    desktop.window.SetLeft(
-        call.lisp.CheckArgType(call.name, lisp::ctInteger, call.lisp.NextArg(cursor)).carInt);
+    const int top = IntegerInRange(call, "*menu-position*", call.lisp.NextArg(cursor), kPositionRange);
+    const int left = IntegerInRange(call, "*menu-position*", call.lisp.NextArg(cursor), kPositionRange);
+    desktop.window.SetTop(top);
+    desktop.window.SetLeft(left);
 }
 
 void DropMenu(host::Host& host) {
@@ -70,9 +71,7 @@ int ScriptedChoice(const std::string& answer, int itemCount) {
 void OpenMenu(lisp::BuiltinCall& call) {
     Desktop desktop = DesktopOf(call);
     BuildMacroMenu(call, desktop);
-    lisp::Cell wait;
-    call.lisp.ReadGlobalVar("*menu-wait*", wait);
-    const int waitMs = call.lisp.CheckArgType(call.name, lisp::ctInteger, wait).carInt;
+    const int waitMs = IntegerSetting(call, "*menu-wait*", kWaitRange);
     PlaceWindow(call, desktop);
     desktop.window.ActivateMainWindow();
     MenuFormState& menu = desktop.window.MenuForm();

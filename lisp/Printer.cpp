@@ -61,6 +61,9 @@ void Interpreter::PrintInto(std::string& out, const Cell& start, int depth) cons
                 break;
         }
         out += ' ';
+        // Shared structure prints as often as it is referred to: the length is checked as
+        // the text grows, long before the memory runs out.
+        CheckTextLength(out.size());
         const bool ends = cell->endMark > 0;
         if (ends && cell->cdrType != ctNil) {
             out += ". ";
