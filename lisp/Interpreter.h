@@ -69,7 +69,8 @@ class Interpreter {
     std::string EvaluateConsoleText(const std::vector<std::string>& lines);
     int PreprocessLine(const std::string& line);
     std::string StripComment(const std::string& line) const;
-    std::string EvalTopLevel(int first, int last);
+    std::string EvalTopLevel(int first, int last);  // the printed last value
+    Cell EvalTopLevelValue(int first, int last);     // the last value, not printed
 
     // --- reader and printer ---
     void Tokenize(const std::string& place);
