@@ -83,9 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // the loop counts on its own, whatever the body does to the variable
                       Case{"(setq n 0) (dotimes (i 10) (incf n) (setq i 2147483647)) n", "10 "},
                       Case{"(setq n 0) (dotimes (i 3) (incf n) (setq i \"x\")) n", "3 "},
-                      Case{"(setq s \"\") (dotimes (i 4) (setq s (concat s (integer-to-string i)))"
-                           " (setq i -5)) s",
-                           "\"0123\" "},
+                      Case{"(setq n 0) (dotimes (i 4) (setq n (+ n i)) (setq i -5)) n", "6 "},
                       Case{"(setq n 0) (dotimes (i 3) (setq n (+ n i)) (setq i nil)) n", "3 "},
                       Case{"(let ((a 1) (b a)) b)", "1 "}, Case{"(let (a) a)", "nil "},
                       Case{"(setq a 5) (let ((a 1)) a) a", "5 "},
