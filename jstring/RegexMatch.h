@@ -18,7 +18,7 @@ constexpr int kMaxPatternChars = 1000;
 
 // The most work one search may take: the compiled program's size times the text's bytes. The
 // search's time per character grows with the program, and this much stays within seconds.
-constexpr std::uint64_t kMaxSearchWork = 1'000'000'000;
+constexpr std::uint64_t kMaxSearchWork = 500'000'000;
 
 // Called every kPollInterval characters of a search: the caller's chance to end a long one (by
 // throwing).
