@@ -43,8 +43,9 @@ void PlaceWindow(lisp::BuiltinCall& call, Desktop& desktop) {
     }
     call.lisp.CheckArgCount(call.name, 2, 2, position);
     lisp::Cell cursor = position;
-    const int top = IntegerInRange(call, "*menu-position*", call.lisp.NextArg(cursor), kPositionRange);
-    const int left = IntegerInRange(call, "*menu-position*", call.lisp.NextArg(cursor), kPositionRange);
+    constexpr std::string_view kVariable = "*menu-position*";
+    const int top = IntegerInRange(call, kVariable, call.lisp.NextArg(cursor), kPositionRange);
+    const int left = IntegerInRange(call, kVariable, call.lisp.NextArg(cursor), kPositionRange);
     desktop.window.SetTop(top);
     desktop.window.SetLeft(left);
 }

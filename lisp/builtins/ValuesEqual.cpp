@@ -19,24 +19,36 @@ struct PrintedAtom {
 
 PrintedAtom CarAtom(const Cell& cell) {
     switch (cell.carType) {
-        case ctNil: return {'a', "nil"};
-        case ctT: return {'a', "t"};
-        case ctQuit: return {'a', "Quit"};
-        case ctInteger: return {'a', std::to_string(cell.carInt)};
-        case ctString: return {'"', cell.carText.str()};
-        case ctSymbol: return {'a', cell.carText.str()};
-        default: return {0, {}};
+        case ctNil:
+            return {'a', "nil"};
+        case ctT:
+            return {'a', "t"};
+        case ctQuit:
+            return {'a', "Quit"};
+        case ctInteger:
+            return {'a', std::to_string(cell.carInt)};
+        case ctString:
+            return {'"', cell.carText.str()};
+        case ctSymbol:
+            return {'a', cell.carText.str()};
+        default:
+            return {0, {}};
     }
 }
 
 // In a cdr part nil and the quit marker print nothing.
 PrintedAtom CdrAtom(const Cell& cell) {
     switch (cell.cdrType) {
-        case ctT: return {'a', "t"};
-        case ctInteger: return {'a', std::to_string(cell.cdrInt)};
-        case ctString: return {'"', cell.cdrText.str()};
-        case ctSymbol: return {'a', cell.cdrText.str()};
-        default: return {0, {}};
+        case ctT:
+            return {'a', "t"};
+        case ctInteger:
+            return {'a', std::to_string(cell.cdrInt)};
+        case ctString:
+            return {'"', cell.cdrText.str()};
+        case ctSymbol:
+            return {'a', cell.cdrText.str()};
+        default:
+            return {0, {}};
     }
 }
 
@@ -44,7 +56,9 @@ bool SameAtom(const PrintedAtom& a, const PrintedAtom& b) {
     return a.kind == b.kind && a.text == b.text;
 }
 
-int Quotes(const Cell& cell) { return cell.quotes > 0 ? cell.quotes : 0; }
+int Quotes(const Cell& cell) {
+    return cell.quotes > 0 ? cell.quotes : 0;
+}
 
 // The comparison of two lists, cell by cell along each chain, recursing into sub-lists held
 // in car parts; pairs of chains found equal are remembered, so shared structure is compared
