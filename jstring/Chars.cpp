@@ -63,7 +63,8 @@ JCharCount CountWholeText(const char* text) {
         ++chars;
     }
     constexpr std::size_t kMost = std::numeric_limits<int>::max();
-    return JCharCount{static_cast<int>(std::min(chars, kMost)), static_cast<int>(std::min(size, kMost))};
+    return JCharCount{static_cast<int>(std::min(chars, kMost)),
+                      static_cast<int>(std::min(size, kMost))};
 }
 
 }  // namespace

@@ -178,9 +178,12 @@ TEST_F(AutomationFixture, LongTextsDoNotExhaustTheStackAndLongPatternsAreRefused
 // Program size times text is bounded, with the function's name.
 TEST_F(AutomationFixture, ASearchTooBigForItsTextIsRefused) {
     const std::string pattern = "(.?.?.?.?.?.?.?.?.?){999}b";
-    EXPECT_EQ("nil ", Run("(string-match-reg \"" + pattern + "\" \"" + std::string(200, 'a') + "\")"));
+    const auto call = [&pattern](std::size_t size) {
+        return "(string-match-reg \"" + pattern + "\" \"" + std::string(size, 'a') + "\")";
+    };
+    EXPECT_EQ("nil ", Run(call(200)));
     EXPECT_EQ("line  1：( string-match-reg ) 正規表現と文字列の組み合わせが大きすぎます：" + pattern,
-              ErrorOf("(string-match-reg \"" + pattern + "\" \"" + std::string(30000, 'a') + "\")"));
+              ErrorOf(call(30000)));
 }
 
 // A desktop whose break key goes down after a number of queries, and whose user answers Yes to
