@@ -297,7 +297,6 @@ class Interpreter {
     void ReadDottedCdr(int before, int& pos, int last, int cell);
     int ReadSubList(int before, int pos, int last, LocationId location);
     LocationId PlaceLocation(const std::string& place, int line);
-    void PrintInto(std::string& out, const Cell& cell, int depth) const;
 
     // initialisation internals
     void ResetStore();
