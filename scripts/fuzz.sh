@@ -29,11 +29,14 @@ fuzz() {  # target, corpus folder for new inputs, libFuzzer options...
 faults_of() { find "$root/build/fuzz/faults/$1" -type f | wc -l; }
 
 [[ -x "$bin/FuzzRegex" ]] || bash "$root/scripts/build.sh" fuzz
+# What the targets leave in their temporary folders when a run crashes goes with this one.
+TMPDIR=$(mktemp -d)
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
 case ${1:-} in
   --check)
     runs=${2:?usage: fuzz.sh --check RUNS}
-    work=$(mktemp -d)
-    trap 'rm -rf "$work"' EXIT
+    work=$TMPDIR
     status=0
     for target in "${targets[@]}"; do
       if fuzz "$target" "$work/$target" -runs="$runs" -seed=1 >"$work/$target.log" 2>&1; then
@@ -49,7 +52,7 @@ case ${1:-} in
     logs="$root/build/fuzz/logs"
     mkdir -p "$logs"
     pids=()
-    trap 'kill "${pids[@]}" 2>/dev/null || true' INT TERM
+    trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$TMPDIR"' INT TERM
     for target in "${targets[@]}"; do
       before=$(mkdir -p "$root/build/fuzz/faults/$target" && faults_of "$target")
       echo "$before" >"$logs/$target.faults-before"

@@ -22,8 +22,9 @@ void RemoveTree(const std::string& path) {
 
 struct Folder {
     Folder() {
-        char pattern[] = "/tmp/tolvex-fuzz-scratch-XXXXXX";
-        if (mkdtemp(pattern) == nullptr || chdir(pattern) != 0) std::abort();
+        const char* const tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp != nullptr ? tmp : "/tmp") + "/tolvex-fuzz-XXXXXX";
+        if (mkdtemp(pattern.data()) == nullptr || chdir(pattern.c_str()) != 0) std::abort();
         path = pattern;
     }
     ~Folder() {
