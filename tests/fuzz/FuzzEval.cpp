@@ -103,12 +103,13 @@ std::vector<std::string> Lines(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::ostringstream trace;
     SteppedHost desktop(host::Trace(trace, false));
-    lisp::PlayerState player;
+    session::PlayerState player;
     player.ExeDir = "/nonexistent/";
-    vesk::VeskDesktop automation(desktop);
+    vesk::VeskDesktop automation(desktop, player);
+    lisp::Embedding embedding = automation.Embedding();
+    embedding.tables = WithConfinedFiles(std::move(embedding.tables));
     fuzz::EnterEmptyScratchFolder();
-    const auto lisp = std::make_unique<lisp::Interpreter>(
-        desktop, player, WithConfinedFiles(automation.BuiltinTables()));
+    const auto lisp = std::make_unique<lisp::Interpreter>(desktop, std::move(embedding));
     try {
         lisp->EvaluateConsoleText(Lines(std::string(reinterpret_cast<const char*>(data), size)));
     } catch (const StepLimitReached&) {

@@ -9,6 +9,7 @@
 
 #include "DryRunHost.h"
 #include "Interpreter.h"
+#include "PlayerInterpreter.h"
 #include "StandardBuiltins.h"
 #include "ValuesEqual.h"
 
@@ -84,7 +85,8 @@ class ValuesEqualTest : public ::testing::Test {
   protected:
     ValuesEqualTest()
         : host_(host::Trace(std::make_unique<std::ostringstream>(), false), {}, {}),
-          lisp_(host_, player_, lisp::StandardBuiltinTables()) {
+          lisp_(host_, test_support::PlayerEmbeddingWith(host_, player_,
+                                                         lisp::StandardBuiltinTables(player_))) {
         lisp_.InitInterpreter();
     }
 
@@ -96,7 +98,7 @@ class ValuesEqualTest : public ::testing::Test {
     }
 
     host::DryRunHost host_;
-    lisp::PlayerState player_;
+    session::PlayerState player_;
     lisp::Interpreter lisp_;
 };
 
