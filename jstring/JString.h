@@ -6,8 +6,10 @@
 // Nothing here keeps state or calls the operating system, so both builds behave alike.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace jstr {
 
@@ -71,6 +73,10 @@ enum class JTextKind { kAny, kSingleBytes };
 // JCopy's bytes, in place within text. A kAny text ends at its first NUL, if it has one.
 std::string_view JCopyView(std::string_view text, int start, int count,
                            JTextKind kind = JTextKind::kAny);
+// The byte offsets of the characters numbered stride, 2 stride, 3 stride ... (from 0) of a kAny
+// text, as far as its characters go: JCopyView of the bytes from one of them counts characters
+// from there as it would from the text's start.
+std::vector<std::int32_t> JCharMarks(std::string_view text, int stride);
 inline std::string JCopy(std::string_view text, int start, int count) {
     return std::string(JCopyView(text, start, count));
 }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "AnsiUpperCase.h"
-#include "JString.h"
 #include "Bytes.h"
+#include "JString.h"
 
 using namespace jstr;
 
@@ -71,6 +71,29 @@ TEST(JCopy, TakesCharactersFromAStartPosition) {
             EXPECT_EQ(JCopyView(c.text, c.start, c.count, JTextKind::kSingleBytes), c.expected)
                 << c.text << " from " << c.start << " for " << c.count;
         }
+    }
+}
+
+// Each mark is where stepping that many characters from the start comes to rest, while it is
+// within the text (up to a NUL).
+TEST(JCharMarks, MarkEveryStrideCharacters) {
+    struct Case {
+        std::string text;
+        int stride;
+        std::vector<std::int32_t> marks;
+    };
+    const std::vector<Case> cases = {
+        {"", 2, {}},
+        {"あいうえお", 2, {4, 8}},
+        {"abあい", 2, {2}},  // the fourth character would begin at the end
+        {"abcdefghijklmnopqrstu", 8, {8, 16}},
+        {"aあbいcう", 3, {4}},
+        {Bytes("abcd\0ef"), 2, {2}},  // the text ends at its NUL
+        {"ab\x83", 2, {2}},           // a lone lead byte at the end is a character of its own
+        {"a\x83", 1, {1}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(JCharMarks(c.text, c.stride), c.marks) << c.text << " every " << c.stride;
     }
 }
 
