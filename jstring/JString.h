@@ -73,10 +73,12 @@ enum class JTextKind { kAny, kSingleBytes };
 // JCopy's bytes, in place within text. A kAny text ends at its first NUL, if it has one.
 std::string_view JCopyView(std::string_view text, int start, int count,
                            JTextKind kind = JTextKind::kAny);
-// The byte offsets of the characters numbered stride, 2 stride, 3 stride ... (from 0) of a kAny
-// text, as far as its characters go: JCopyView of the bytes from one of them counts characters
-// from there as it would from the text's start.
-std::vector<std::int32_t> JCharMarks(std::string_view text, int stride);
+// Marks of a kAny text: the byte offsets of its characters numbered stride, 2 stride, 3 stride
+// ... (from 0); JCopyView of the bytes from one of them counts characters from there as it would
+// from the text's start. Extends marks, made by earlier calls, to count of them, or as far as
+// the characters go; only the characters up to the last mark needed are stepped over.
+void JExtendCharMarks(std::string_view text, int stride, std::size_t count,
+                      std::vector<std::int32_t>& marks);
 inline std::string JCopy(std::string_view text, int start, int count) {
     return std::string(JCopyView(text, start, count));
 }

@@ -100,15 +100,14 @@ std::string_view JCopyView(std::string_view whole, int start, int count, JTextKi
     return std::string_view(from, static_cast<size_t>(pos - from));
 }
 
-std::vector<std::int32_t> JCharMarks(std::string_view text, int stride) {
+void JExtendCharMarks(std::string_view text, int stride, std::size_t count,
+                      std::vector<std::int32_t>& marks) {
     const std::string_view bytes = UpToNul(text);
     const char* const end = bytes.data() + bytes.size();
-    const char* pos = bytes.data();
-    std::vector<std::int32_t> marks;
-    while (StepChars(pos, end, stride) == stride && pos < end) {
+    const char* pos = bytes.data() + (marks.empty() ? 0 : marks.back());
+    while (marks.size() < count && StepChars(pos, end, stride) == stride && pos < end) {
         marks.push_back(static_cast<std::int32_t>(pos - bytes.data()));
     }
-    return marks;
 }
 
 // The bytes are searched for at once; a match counts where it begins a character, which the

@@ -126,11 +126,11 @@ Text Text::Part(std::string_view bytes) const {
 
 Text::CharMark Text::MarkBefore(int chars) const {
     if (block_ == nullptr || chars < kMarkStride) return {};
-    if (block_->marks == nullptr) {
-        block_->marks = new std::vector<std::int32_t>(jstr::JCharMarks(view(), kMarkStride));
-    }
-    const std::vector<std::int32_t>& marks = *block_->marks;
-    const std::size_t mark = std::min(static_cast<std::size_t>(chars / kMarkStride), marks.size());
+    if (block_->marks == nullptr) block_->marks = new std::vector<std::int32_t>();
+    std::vector<std::int32_t>& marks = *block_->marks;
+    const auto wanted = static_cast<std::size_t>(chars / kMarkStride);
+    if (marks.size() < wanted) jstr::JExtendCharMarks(view(), kMarkStride, wanted, marks);
+    const std::size_t mark = std::min(wanted, marks.size());
     if (mark == 0) return {};
     return {static_cast<std::size_t>(marks[mark - 1]), static_cast<int>(mark) * kMarkStride};
 }

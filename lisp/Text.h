@@ -83,8 +83,8 @@ class Text {
     Text Part(std::string_view bytes) const;
     // A place to count characters from towards character `chars` (from 0): the byte offset of a
     // character at or before it and that character's number. A long text of characters of any
-    // width keeps one every kMarkStride characters, made the first time one is asked for, so
-    // that reaching a position never walks the text from its start.
+    // width keeps one every kMarkStride characters, made as far as positions are asked for, so
+    // that reaching a position never walks the text from its start again.
     struct CharMark {
         std::size_t offset = 0;
         int chars = 0;
@@ -98,7 +98,7 @@ class Text {
         std::uint32_t size;
         std::int32_t chars;  // JLength of the bytes, -1 until asked for
         NameCache cache;
-        std::vector<std::int32_t>* marks;  // MarkBefore's offsets, made on first use
+        std::vector<std::int32_t>* marks;  // MarkBefore's offsets so far (none: nullptr)
         char bytes[1];
     };
     void Retain() const noexcept {

@@ -1,6 +1,7 @@
 // Measuring, cutting, searching, trimming, case conversion and padding of texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -75,8 +76,8 @@ TEST(JCopy, TakesCharactersFromAStartPosition) {
 }
 
 // Each mark is where stepping that many characters from the start comes to rest, while it is
-// within the text (up to a NUL).
-TEST(JCharMarks, MarkEveryStrideCharacters) {
+// within the text (up to a NUL); marks made in steps are the marks made at once.
+TEST(JExtendCharMarks, MarkEveryStrideCharacters) {
     struct Case {
         std::string text;
         int stride;
@@ -93,7 +94,15 @@ TEST(JCharMarks, MarkEveryStrideCharacters) {
         {"a\x83", 1, {1}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(JCharMarks(c.text, c.stride), c.marks) << c.text << " every " << c.stride;
+        std::vector<std::int32_t> atOnce;
+        JExtendCharMarks(c.text, c.stride, 100, atOnce);
+        EXPECT_EQ(atOnce, c.marks) << c.text << " every " << c.stride;
+        std::vector<std::int32_t> inSteps;
+        for (std::size_t count = 0; count <= c.marks.size() + 1; ++count) {
+            JExtendCharMarks(c.text, c.stride, count, inSteps);
+            EXPECT_EQ(inSteps.size(), std::min(count, c.marks.size())) << c.text << " to " << count;
+        }
+        EXPECT_EQ(inSteps, c.marks) << c.text << " every " << c.stride << " in steps";
     }
 }
 
