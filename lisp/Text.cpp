@@ -154,9 +154,15 @@ int Text::Chars() const {
     return block_->chars;
 }
 
+// Out of line: few texts have marks, and freeing one is the hot path of every text.
+void Text::FreeMarks(Block* block) noexcept {
+    delete block->marks;
+}
+
 void Text::Free(Block* block) noexcept {
     const std::size_t bytes = BlockBytes(block->size);
-    delete block->marks;
+    if (block->marks != nullptr) [[unlikely]]
+        FreeMarks(block);
     block->~Block();
     pool.Give(block, bytes);
 }
