@@ -57,6 +57,8 @@ TEST(JCopy, TakesCharactersFromAStartPosition) {
         {"ab\x83", 3, 1, "\x83"},
         {Bytes("ab\0cd"), 2, 5, "b"},
         {Bytes("ab\0cd"), 3, 1, ""},
+        {Bytes("あいう\0え"), 2, 1, "い"},  // the NUL lies past the part
+        {Bytes("あいう\0え"), 4, 1, ""},
         // Long texts: runs of single-byte characters are stepped eight at a time.
         {"abcdefghijklmnopqrstuvwxyz", 11, 3, "klm"},
         {"abcdefghijあいうklmnopqrs", 11, 10, "あいうklmnopq"},
