@@ -154,15 +154,18 @@ int Text::Chars() const {
     return block_->chars;
 }
 
-// Out of line: few texts have marks, and freeing one is the hot path of every text.
-void Text::FreeMarks(Block* block) noexcept {
+// Apart, and reached by a jump: few texts have marks, and freeing one is the hot path of every
+// text, which then keeps no registers of its own.
+void Text::FreeWithMarks(Block* block) noexcept {
     delete block->marks;
+    block->marks = nullptr;
+    Free(block);
 }
 
 void Text::Free(Block* block) noexcept {
-    const std::size_t bytes = BlockBytes(block->size);
     if (block->marks != nullptr) [[unlikely]]
-        FreeMarks(block);
+        return FreeWithMarks(block);
+    const std::size_t bytes = BlockBytes(block->size);
     block->~Block();
     pool.Give(block, bytes);
 }

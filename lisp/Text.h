@@ -107,7 +107,7 @@ class Text {
     static Block* Allocate(std::size_t size);  // refs 1, bytes unset but the final NUL
     static std::size_t BlockBytes(std::size_t size);
     static void Free(Block* block) noexcept;
-    [[gnu::noinline, gnu::cold]] static void FreeMarks(Block* block) noexcept;
+    [[gnu::noinline, gnu::cold]] static void FreeWithMarks(Block* block) noexcept;
 
     Block* block_ = nullptr;
 };
