@@ -8,14 +8,14 @@
 
 namespace fileio {
 
+// Asked of the system, never by opening: a pipe with no writer would block the open.
 bool Exists(const std::string& path) {
-    errno = 0;
-    if (std::FILE* probe = std::fopen(path.c_str(), "rb")) {
-        std::fclose(probe);
-        return true;
-    }
-    // Anything but "no such file" (a directory on Windows, a file we may not read) is there.
-    return errno != ENOENT;
+    return os::KindOf(path) != os::Kind::None;
+}
+
+bool ExistsAsFile(const std::string& path) {
+    const os::Kind kind = os::KindOf(path);
+    return kind == os::Kind::File || kind == os::Kind::Other;
 }
 
 namespace {
@@ -84,16 +84,20 @@ void FileReplacement::Create(bool replacing) {
 int FileReplacement::Commit() {
     if (file_ == nullptr) return error_ != 0 ? error_ : EINVAL;
     errno = 0;
-    const bool written = std::ferror(file_) == 0;
+    const bool written = std::ferror(file_) == 0 && std::fflush(file_) == 0;
+    int error = written ? os::FlushToDisk(file_) : errno != 0 ? errno : EIO;
     const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
-    int error = written && closed ? 0 : errno != 0 ? errno : EIO;
+    if (error == 0 && !closed) error = errno != 0 ? errno : EIO;
+    // The new file's bytes are on the disk before its name takes the target's place, and the
+    // folder's entry after it: a power cut leaves the old file or the new one, whole.
     if (error == 0) error = os::PutInPlace(temporary_, target_, modeFrom_);
     if (error != 0) {
         Discard();
         return error;
     }
     temporary_.clear();
+    os::FlushFolder(os::FolderOf(target_));
     return 0;
 }
 

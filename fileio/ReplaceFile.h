@@ -11,6 +11,9 @@ namespace fileio {
 
 // True when something (a file or a directory) stands at path.
 bool Exists(const std::string& path);
+// True when something that is not a directory stands at path (a device or a pipe too, which
+// the reader then refuses with its own report).
+bool ExistsAsFile(const std::string& path);
 
 // A file that is not to be written: on Windows one with the read-only attribute; on POSIX one
 // that grants nobody write permission (as that attribute binds every user) or that this process

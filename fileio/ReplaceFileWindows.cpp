@@ -132,6 +132,14 @@ std::FILE* CreateExclusive(const std::string& path, bool) {
     return file;
 }
 
+int FlushToDisk(std::FILE* file) {
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+    return FlushFileBuffers(handle) ? 0 : ErrnoOf(GetLastError());
+}
+
+// The move is made with write-through, and Windows offers no flush of a folder.
+void FlushFolder(const std::string&) {}
+
 // ReplaceFileA keeps the replaced file's attributes, security and owner; a copy takes its
 // source's read-only attribute, as CopyFileA gives it.
 int PutInPlace(const std::string& temporary, const std::string& target,

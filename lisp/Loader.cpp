@@ -7,7 +7,7 @@
 
 namespace lisp {
 
-bool Interpreter::LoadFile(const std::string& name, std::string* printed) {
+bool Interpreter::LoadFile(const std::string& name, std::string* printed, LocationId from) {
     std::string file = name;
     if (player_.NotLisp) {
         // The name is quoted so that a name with blanks reaches the converter as one argument.
@@ -19,8 +19,8 @@ bool Interpreter::LoadFile(const std::string& name, std::string* printed) {
         file = player_.ExeDir + "prep.l";
     }
     std::vector<std::string> lines;
-    const std::string path = NativePath(file);
-    if (!FileExists(path) || !ReadSourceLines(path, lines)) return false;
+    const FileReader reader{LocationText(from), "load"};
+    if (!ReadSourceLines(NativePath(file), lines, reader)) return false;
     reader_.sourceLines.clear();
     const int first = heap_.Used() + 1;
     const int tokenStart = TokenCount();
@@ -67,7 +67,6 @@ bool Interpreter::ApplyDirective(const std::string& line) {
     const int close = jstr::JPos("}", trimmed);
     if (trimmed.compare(0, 4, "{$I ") == 0 && close > 0) {
         const std::string path = jstr::JTrim(jstr::JCopy(trimmed, 5, close - 5));
-        if (!FileExists(NativePath(path))) throw LispError("ファイル " + path + " がありません");
         AppendFileLines(path);
         return true;
     }
@@ -79,9 +78,11 @@ bool Interpreter::ApplyDirective(const std::string& line) {
     return false;
 }
 
+// A refused file is reported at the directive's line.
 void Interpreter::AppendFileLines(const std::string& path) {
     std::vector<std::string> lines;
-    if (!ReadSourceLines(NativePath(path), lines)) {
+    const std::string line = std::to_string(reader_.sourceLines.size() + 1);
+    if (!ReadSourceLines(NativePath(path), lines, FileReader{line, {}})) {
         throw LispError("ファイル " + path + " がありません");
     }
     for (const std::string& line : lines) reader_.sourceLines.push_back(StripComment(line));

@@ -97,18 +97,14 @@ std::size_t CompleteLinesSize(const std::string& bytes) {
 
 }  // namespace
 
-void ReadStoreFile(const std::string& path, std::vector<std::string>& lines) {
-    const File file = Open(path, "rb");
+void ReadStoreFile(const std::string& path, std::vector<std::string>& lines,
+                   const FileReader& reader) {
     std::string bytes;
-    char buffer[65536];
-    std::size_t got = 0;
-    errno = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, got);
-    const bool failed = std::ferror(file.get()) != 0;
-    const int error = errno;
+    const fileio::ReadResult read = ReadFileBytes(path, bytes, reader);
+    const bool failed = read.outcome != fileio::ReadOutcome::kRead;
     if (failed) bytes.resize(CompleteLinesSize(bytes));
     for (std::string& line : SplitTextLines(bytes)) lines.push_back(std::move(line));
-    if (failed) FailIo(path, error);
+    if (failed) FailIo(path, read.error);
 }
 
 // The new lines go to a new file first, so that a failure leaves the old file as it was; a

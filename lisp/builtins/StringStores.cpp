@@ -48,7 +48,7 @@ void Load(BuiltinCall& call) {
         return;
     }
     store.clear();
-    ReadStoreFile(path, store);
+    ReadStoreFile(path, store, FileReader{call.lisp.LocationText(call.args.location), call.name});
     call.result = MakeCount(store);
 }
 

@@ -78,7 +78,10 @@ int Evaluate(const VeskOptions& options, lisp::Interpreter& lisp, Output& out, O
     }
     lisp.InitInterpreter();
     std::string printed;
-    lisp.LoadFile(options.file, &printed);
+    if (!lisp.LoadFile(options.file, &printed)) {
+        err.Line("vesk: " + options.file + ": cannot be read");
+        return 2;
+    }
     if (options.print) out.Line(printed);
     lisp.CleanupInterpreter();
     return 0;
