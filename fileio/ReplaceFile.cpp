@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <mutex>
 #include <random>
+#include <set>
 
 #include "ReplaceFileOs.h"
 
@@ -18,7 +20,29 @@ bool ExistsAsFile(const std::string& path) {
     return kind == os::Kind::File || kind == os::Kind::Other;
 }
 
+bool IsRegularFile(const std::string& path) {
+    return os::KindOf(path) == os::Kind::File;
+}
+
 namespace {
+
+// The new files of the replacements under way, for RemoveUnfinishedFiles. Never destroyed: an
+// interrupt may need it while the process ends.
+std::mutex unfinishedLock;
+std::set<std::string>& Unfinished() {
+    static auto* names = new std::set<std::string>;
+    return *names;
+}
+
+void NoteUnfinished(const std::string& name) {
+    const std::lock_guard<std::mutex> lock(unfinishedLock);
+    Unfinished().insert(name);
+}
+
+void ForgetUnfinished(const std::string& name) {
+    const std::lock_guard<std::mutex> lock(unfinishedLock);
+    Unfinished().erase(name);
+}
 
 // Names taken by other files (left over or made by someone else) are skipped; this many in a row
 // means something else is wrong.
@@ -38,6 +62,12 @@ std::string RandomName() {
 }
 
 }  // namespace
+
+void RemoveUnfinishedFiles() {
+    const std::lock_guard<std::mutex> lock(unfinishedLock);
+    for (const std::string& name : Unfinished()) std::remove(name.c_str());
+    Unfinished().clear();
+}
 
 FileReplacement::FileReplacement(const std::string& target) {
     target_ = os::FollowLinks(target, error_);
@@ -74,6 +104,7 @@ void FileReplacement::Create(bool replacing) {
         file_ = os::CreateExclusive(name, replacing);
         if (file_ != nullptr) {
             temporary_ = name;
+            NoteUnfinished(name);
             return;
         }
         if (errno != EEXIST) break;
@@ -96,6 +127,7 @@ int FileReplacement::Commit() {
         Discard();
         return error;
     }
+    ForgetUnfinished(temporary_);
     temporary_.clear();
     os::FlushFolder(os::FolderOf(target_));
     return 0;
@@ -104,7 +136,10 @@ int FileReplacement::Commit() {
 void FileReplacement::Discard() {
     if (file_ != nullptr) std::fclose(file_);
     file_ = nullptr;
-    if (!temporary_.empty()) std::remove(temporary_.c_str());
+    if (!temporary_.empty()) {
+        std::remove(temporary_.c_str());
+        ForgetUnfinished(temporary_);
+    }
     temporary_.clear();
 }
 
