@@ -86,7 +86,7 @@ void ReadStoreFile(const std::string& path, std::vector<std::string>& lines,
     const fileio::ReadResult read = ReadFileBytes(path, bytes, reader);
     const bool failed = read.outcome != fileio::ReadOutcome::kRead;
     if (failed) bytes.resize(CompleteLinesSize(bytes));
-    for (std::string& line : SplitTextLines(bytes)) lines.push_back(std::move(line));
+    lines = SplitTextLines(bytes);
     if (failed) FailIo(path, read.error);
 }
 

@@ -11,10 +11,10 @@
 
 namespace lisp {
 
-// Appends the file's lines (CR or CR LF ends a line, a lone LF stays in it, Ctrl-Z ends the
-// file, no extra empty line after a final line end) to lines. When reading fails part-way,
-// the lines read completely before the failure have been appended. A file that is not a
-// regular file or is too large ends with the reader's report (CheckNotRefused).
+// Replaces lines with the file's lines (CR or CR LF ends a line, a lone LF stays in it, Ctrl-Z
+// ends the file, no extra empty line after a final line end). When reading fails part-way,
+// lines holds the lines read completely before the failure. A file that is not a regular file
+// or is too large ends with the reader's report (CheckNotRefused), lines untouched.
 void ReadStoreFile(const std::string& path, std::vector<std::string>& lines,
                    const FileReader& reader);
 

@@ -47,7 +47,6 @@ void Load(BuiltinCall& call) {
         call.result = MakeNil();
         return;
     }
-    store.clear();
     ReadStoreFile(path, store, FileReader{call.lisp.LocationText(call.args.location), call.name});
     call.result = MakeCount(store);
 }
