@@ -2,6 +2,8 @@
 // Shift-JIS names work.
 #ifdef _WIN32
 
+#include <windows.h>
+
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
@@ -27,7 +29,9 @@ ReadingFile::~ReadingFile() {
     if (fd_ >= 0) _close(fd_);
 }
 
+// The system's own type of the handle: the C runtime's can take a console for a file.
 bool ReadingFile::IsRegular(std::uint64_t& size, int& error) const {
+    if (GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(fd_))) != FILE_TYPE_DISK) return false;
     struct _stat64 info {};
     if (_fstat64(fd_, &info) != 0) {
         error = errno != 0 ? errno : EIO;

@@ -79,13 +79,33 @@ int Move(const std::string& from, const std::string& to) {
     return ErrnoOf(GetLastError());
 }
 
+// The names the system gives its devices in every folder (NUL, CON, COM1...), with any extension,
+// and the device namespace "\\.\": the attributes do not always tell them (Wine shows NUL as
+// a file).
+bool NamesDevice(const std::string& path) {
+    if (path.rfind("\\\\.\\", 0) == 0 || path.rfind("//./", 0) == 0) return true;
+    std::string name = path.substr(FolderOf(path).size());
+    name = name.substr(0, name.find('.'));
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    for (char& ch : name) {
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    }
+    static const char* const kDevices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
+    for (const char* device : kDevices) {
+        if (name == device) return true;
+    }
+    return name.size() == 4 && (name.compare(0, 3, "COM") == 0 || name.compare(0, 3, "LPT") == 0) &&
+           name[3] >= '1' && name[3] <= '9';
+}
+
 }  // namespace
 
 Kind KindOf(const std::string& path) {
     const DWORD attributes = GetFileAttributesA(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) return Kind::None;
+    if (attributes == INVALID_FILE_ATTRIBUTES) return NamesDevice(path) ? Kind::Other : Kind::None;
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return Kind::Directory;
-    return (attributes & FILE_ATTRIBUTE_DEVICE) != 0 ? Kind::Other : Kind::File;
+    const bool device = (attributes & FILE_ATTRIBUTE_DEVICE) != 0 || NamesDevice(path);
+    return device ? Kind::Other : Kind::File;
 }
 
 // Every existing file is asked for its final path: Wine shows the links of the Unix file system

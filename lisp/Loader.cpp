@@ -20,7 +20,14 @@ bool Interpreter::LoadFile(const std::string& name, std::string* printed, Locati
     }
     std::vector<std::string> lines;
     const FileReader reader{LocationText(from), "load"};
-    if (!ReadSourceLines(NativePath(file), lines, reader)) return false;
+    const std::string path = NativePath(file);
+    if (!ReadSourceLines(path, lines, reader)) {
+        // One that is there but cannot be read (no right to it) is no missing file.
+        if (FileExists(path)) {
+            throw LispError(reader.location, reader.routine, "ファイルを読み込めません", file);
+        }
+        return false;
+    }
     reader_.sourceLines.clear();
     const int first = heap_.Used() + 1;
     const int tokenStart = TokenCount();
