@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # vesk and the files it reads and writes: a script, an include or a settings file that is a pipe
 # with no writer, a device or too large is refused at once with a clear report; output that
-# cannot be written (a full disk) is an error exit, the trace's included.
+# cannot be written (a full disk) is an error exit, the trace's included; an interrupted copy
+# leaves no new file behind.
 #   files.sh VESK
 set -euo pipefail
 vesk=$1
@@ -53,6 +54,26 @@ if [[ -w /dev/full ]]; then
         '"$0" --dry-run --trace /dev/full -e "(key \"a\")" >/dev/null'
     written_to_full 4 '' '"$0" --dry-run -e "(key \"a\")" 2>/dev/full >/dev/null'
 fi
+
+# Ctrl+C during a copy: vesk ends as interrupted and the copy's new file does not stay. The copy
+# is of a large file, so that the interrupt finds it under way (its new file is there).
+mkdir "$work/copy"
+truncate -s 1G "$work/copy/source"
+"$vesk" -e "(copy-file \"$work/copy/source\" \"$work/copy/target\")" >/dev/null 2>&1 &
+pid=$!
+trap 'kill -KILL "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+for ((try = 0; try < 1000; try++)); do
+    compgen -G "$work/copy/~*.tmp" >/dev/null && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.01
+done
+compgen -G "$work/copy/~*.tmp" >/dev/null || fail "the copy's new file never showed"
+kill -INT "$pid"
+got=0
+wait "$pid" || got=$?
+trap 'rm -rf "$work"' EXIT
+((got == 130)) || fail "interrupted copy: exit status $got, expected 130"
+[[ $(ls "$work/copy") == source ]] || fail "an interrupted copy left: $(ls "$work/copy" | tr '\n' ' ')"
 
 # A trace to a file holds every line at the end, in order, however it is written.
 check 0 '' --dry-run --trace "$work/trace" -e '(dotimes (i 3000) (key "a"))'
