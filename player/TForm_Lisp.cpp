@@ -16,7 +16,7 @@ constexpr DWORD kSystemMenu = WS_SYSMENU;
 
 }  // namespace
 
-TForm_Lisp::TForm_Lisp(TForm_SG& main, lisp::PlayerState& player)
+TForm_Lisp::TForm_Lisp(TForm_SG& main, session::PlayerState& player)
     : gui::Form("Tolvex --- Lisp Mode", {186, 158, 696, 480},
                 gui::Font::FromHeight("ＭＳ Ｐゴシック", -12), "TForm_Lisp"),
       main_(main),
@@ -29,7 +29,7 @@ TForm_Lisp::TForm_Lisp(TForm_SG& main, lisp::PlayerState& player)
 }
 
 // A settings file that is refused (a device, say) is told and the defaults are used.
-lisp::Settings TForm_Lisp::SettingsOrDefaults() {
+session::Settings TForm_Lisp::SettingsOrDefaults() {
     try {
         return automation::ReadSettings(SettingsPath());
     } catch (const lisp::LispError& error) {
@@ -37,7 +37,7 @@ lisp::Settings TForm_Lisp::SettingsOrDefaults() {
         box.text = error.Report();
         box.caption = player_.AppTitle;
         main_.Lisp().GetHost().ShowMessageBox(box);
-        return lisp::Settings();
+        return session::Settings();
     }
 }
 

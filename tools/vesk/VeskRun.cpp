@@ -60,9 +60,9 @@ struct Ending {
 // A write that failed is an error exit of its own, whatever the run did.
 constexpr int kWriteFailed = 4;
 
-lisp::PlayerState MakePlayerState(const VeskOptions& options, const std::string& exeDir,
+session::PlayerState MakePlayerState(const VeskOptions& options, const std::string& exeDir,
                                   host::Host& desktop) {
-    lisp::PlayerState player;
+    session::PlayerState player;
     player.ExeDir = exeDir;
     automation::TakeSettings(player, automation::ReadSettings(options.iniPath.empty()
                                                                    ? exeDir + "Tolvex.INI"
@@ -111,11 +111,10 @@ Ending RunOn(const VeskOptions& options, const std::string& exeDir,
         dryRun.windows = options.windows;
         desktop = host::MakeHost(options.dryRun, dryRun);
         const InterruptRelease interrupt(*desktop);
-        lisp::PlayerState player = MakePlayerState(options, exeDir, *desktop);
-        VeskDesktop automation(*desktop);
+        session::PlayerState player = MakePlayerState(options, exeDir, *desktop);
+        VeskDesktop automation(*desktop, player);
         // On the heap: its tables are hundreds of kilobytes.
-        const auto lisp =
-            std::make_unique<lisp::Interpreter>(*desktop, player, automation.BuiltinTables());
+        const auto lisp = std::make_unique<lisp::Interpreter>(*desktop, automation.Embedding());
         return Evaluate(options, *lisp, out);
     } catch (const automation::HaltRequest& halt) {
         return {halt.exitCode, {}};
