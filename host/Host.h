@@ -194,6 +194,14 @@ class Host {
         const std::lock_guard<std::recursive_mutex> lock(inputMutex_);
         ReleaseAllInput();
         inputStopped_ = true;
+        int ignored = 0;
+        FlushRecord(ignored);
+    }
+    // Writes out the record this host keeps of its actions (the dry run's trace); false when
+    // some of it could not be written, with the system's error in error.
+    virtual bool FlushRecord(int& error) {
+        error = 0;
+        return true;
     }
     // Handles pending window messages of this thread (no-op without windows).
     virtual void ProcessMessages() = 0;

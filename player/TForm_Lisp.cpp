@@ -2,6 +2,7 @@
 
 #include "ConsoleGeometry.h"
 #include "Evaluations.h"
+#include "LispError.h"
 #include "SettingsFile.h"
 
 namespace player {
@@ -27,6 +28,19 @@ TForm_Lisp::TForm_Lisp(TForm_SG& main, session::PlayerState& player)
     FormCreate();
 }
 
+// A settings file that is refused (a device, say) is told and the defaults are used.
+session::Settings TForm_Lisp::SettingsOrDefaults() {
+    try {
+        return automation::ReadSettings(SettingsPath());
+    } catch (const lisp::LispError& error) {
+        host::MessageBoxRequest box;
+        box.text = error.Report();
+        box.caption = player_.AppTitle;
+        main_.Lisp().GetHost().ShowMessageBox(box);
+        return session::Settings();
+    }
+}
+
 void TForm_Lisp::FormCreate() {
     SetWindowLongA(handle(), GWL_STYLE, GetWindowLongA(handle(), GWL_STYLE) & ~kSystemMenu);
     setMenu(MainMenu1);
@@ -37,7 +51,7 @@ void TForm_Lisp::FormCreate() {
     Memo1.onKeyDown = [this](WORD key, gui::KeyShift shift) { Memo1KeyDown(key, shift); };
     onDestroy = [this] { FormDestroy(); };
 
-    automation::TakeSettings(player_, automation::ReadSettings(SettingsPath()));
+    automation::TakeSettings(player_, SettingsOrDefaults());
     const ConsoleBounds place = ConsoleBoundsFrom(player_.settings);
     setBounds({place.left, place.top, place.width, place.height});
     if (player_.HideTaskbar) {

@@ -19,6 +19,7 @@ class TForm_Lisp : public gui::Form {
     std::string SettingsPath() const { return player_.ExeDir + "Tolvex.INI"; }
 
   private:
+    session::Settings SettingsOrDefaults();
     void FormCreate();
     void FormDestroy();
     void Memo1KeyDown(WORD key, gui::KeyShift shift);

@@ -70,6 +70,7 @@ class DryRunHost : public Host {
     std::optional<std::string> ScriptedAnswer(Prompt prompt) override;
 
     void Sleep(int ms) override;
+    bool FlushRecord(int& error) override { return trace_.Flush(error); }
     std::uint32_t Milliseconds() override { return clock_; }
     void Beep(int frequency, int durationMs) override;
     bool BlockInput(bool block) override;
