@@ -68,6 +68,8 @@ void TForm_SG::FormCreate() {
     const int rowHeights[] = {24, 25, 24, 24, 24};
     for (int row = 0; row < 5; ++row) StringGrid1.setRowHeight(row, rowHeights[row]);
     StringGrid1.setEditing(true);
+    StringGrid1.setSource(gridSource_);
+    StringGrid1.onCurrentChanged = [this](int, int row) { grid_.row = row; };
     Panel1.setFont(panelFont_);
     Panel1.setAlign(gui::Align::Bottom);
 
@@ -108,11 +110,13 @@ void TForm_SG::FormPaint() {
         return;
     }
     if (request.notLisp) player_.NotLisp = true;
-    RunEvaluation([this, &request] { RunStartupScript(*lisp_, request.script); });
+    RunEvaluation([this, &request] { RunStartupScript(*lisp_, request); });
 }
 
 void TForm_SG::RunEvaluation(const std::function<void()>& evaluation) {
+    ++evaluations_;
     const EvaluationEnd end = RunGuarded(host_, player_, evaluation);
+    --evaluations_;
     if (end.halted) EndPlayer(end.exitCode);
 }
 
