@@ -17,15 +17,14 @@ constexpr int kTitleBufferBytes = 256;
 constexpr UINT kAnswerTimeoutMs = 3000;
 
 // False only for a window that did not answer in time; one that is gone counts as answered, as
-// the message then goes nowhere.
+// the message then goes nowhere. (The error code of a time-out is not set reliably.)
 bool SendAnswered(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     DWORD_PTR result = 0;
-    SetLastError(ERROR_SUCCESS);
     if (SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL | SMTO_ABORTIFHUNG,
                             kAnswerTimeoutMs, &result) != 0) {
         return true;
     }
-    return GetLastError() != ERROR_INVALID_WINDOW_HANDLE;
+    return IsWindow(window) == FALSE;
 }
 
 BOOL CALLBACK CollectListedWindow(HWND window, LPARAM list) {
