@@ -105,6 +105,10 @@ bool Terminated() {
     return quitSeen;
 }
 
+void EndProgram(int exitCode) {
+    ExitProcess(static_cast<UINT>(exitCode));
+}
+
 void AddForm(HWND form) {
     forms.push_back(form);
 }

@@ -109,6 +109,10 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_ACTIVATE:
             onActivate(LOWORD(wParam) != WA_INACTIVE);
             return 0;
+        case WM_CLOSE:
+            if (!isMain_) break;
+            if (onDestroy) onDestroy();
+            Application::EndProgram(0);
         case WM_DESTROY:
             if (onDestroy) onDestroy();
             Application::RemoveForm(handle());

@@ -23,7 +23,8 @@ class Form : public Container {
     ~Form() override;
 
     void show();
-    // Asks the window to close (as the close box does); closing the main form ends the program.
+    // Asks the window to close (as the close box does); closing the main form ends the program:
+    // onDestroy runs, then the process ends with its windows (Application::EndProgram).
     void close();
 
     void setBorderStyle(BorderStyle style);

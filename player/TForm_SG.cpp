@@ -125,10 +125,11 @@ void TForm_SG::EndPlayer(int exitCode) {
     ending_ = true;
     Timer1.setEnabled(false);
     Timer2.setEnabled(false);
-    if (closeConsole) closeConsole();
-    DestroyWindow(handle());
-    // Whatever evaluation is still on the stack (a menu action, a wait) must not go on.
-    ExitProcess(static_cast<UINT>(exitCode));
+    if (endConsole) endConsole();
+    FormDestroy();
+    // Whatever evaluation is still on the stack (a menu action, a wait) must not go on; the
+    // windows go with the process, at once.
+    gui::Application::EndProgram(exitCode);
 }
 
 void TForm_SG::FormDestroy() {
@@ -159,6 +160,7 @@ bool TForm_SG::WndProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& resu
         PostMessageA(handle(), kFirstPaintMessage, 0, 0);
     }
     if (IsOwnClick(message)) return true;
+    if (message == WM_CLOSE) EndPlayer(0);
     if (message == kFirstPaintMessage) {
         FormPaint();
         return true;

@@ -46,9 +46,10 @@ class TForm_SG : public gui::Form, public automation::PlayerWindow, private Shut
     // Keeps this window's task-bar button hidden when the settings ask for it.
     void KeepOffTaskbar(HWND window) const;
 
-    // Set by the program: shows the console (the "-LISP" switch) and closes it at the end.
+    // Set by the program: shows the console (the "-LISP" switch) and ends it (its geometry
+    // written) at the end.
     std::function<void()> showConsole;
-    std::function<void()> closeConsole;
+    std::function<void()> endConsole;
 
     // automation::PlayerWindow
     bool HasMainWindow() const override { return true; }
