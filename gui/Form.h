@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "DpiScaling.h"
 #include "Font.h"
 #include "Window.h"
 
@@ -38,6 +39,9 @@ class Form : public Container {
     std::function<void()> onResize;
     // Sees every message first; answering true stops further handling with result.
     std::function<bool(UINT, WPARAM, LPARAM, LRESULT&)> onMessage;
+    // After the form and its controls were scaled to a screen of another DPI: what the form's
+    // own layout keeps in pixels (a grid's rows, say) scales here.
+    std::function<void(int fromDpi, int toDpi)> onDpiChanged;
 
     bool isMainForm() const { return isMain_; }
 
@@ -49,6 +53,8 @@ class Form : public Container {
     bool isMain_;
     MainMenu* menu_ = nullptr;
     HWND lastFocus_ = nullptr;
+    int dpi_;  // of the screen the form is on
+    DpiScaling dpiScaling_;
 
     void onActivate(bool active);
 };

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "DpiScale.h"
+
 namespace gui {
 namespace {
 
@@ -75,6 +77,14 @@ void StringGrid::setRowHeight(int row, int height) {
 void StringGrid::setDefaultRowHeight(int height) {
     defaultRowHeight_ = height;
     std::fill(rowHeights_.begin(), rowHeights_.end(), height);
+    ensureVisible();
+}
+
+void StringGrid::scaleForDpi(int fromDpi, int toDpi) {
+    for (int& width : colWidths_) width = DpiScaled(width, toDpi, fromDpi);
+    for (int& height : rowHeights_) height = DpiScaled(height, toDpi, fromDpi);
+    defaultColWidth_ = DpiScaled(defaultColWidth_, toDpi, fromDpi);
+    defaultRowHeight_ = DpiScaled(defaultRowHeight_, toDpi, fromDpi);
     ensureVisible();
 }
 

@@ -33,6 +33,8 @@ class StringGrid : public CustomWindow {
     void setRowHeight(int row, int height);
     // Sets every row's height, as a grid's default row height does.
     void setDefaultRowHeight(int height);
+    // Column widths and row heights as they are on a screen of toDpi (made for fromDpi).
+    void scaleForDpi(int fromDpi, int toDpi);
 
     // From now on the grid shows and edits source, which must outlive it.
     void setSource(GridSource& source);

@@ -95,6 +95,7 @@ void TForm_SG::FormCreate() {
     onMessage = [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
         return WndProc(message, wParam, lParam, result);
     };
+    onDpiChanged = [this](int fromDpi, int toDpi) { StringGrid1.scaleForDpi(fromDpi, toDpi); };
     Timer1.onTimer = [this] { Timer1Timer(); };
     Timer2.onTimer = [this] { Timer2Timer(); };
     player_.BlockCountdown = [this](bool running) { Timer2.setEnabled(running); };
