@@ -31,6 +31,7 @@ class StringGrid : public CustomWindow {
     void setColWidth(int col, int width);
     int colWidth(int col) const { return colWidths_.at(static_cast<size_t>(col)); }
     void setRowHeight(int row, int height);
+    int rowHeight(int row) const { return rowHeights_.at(static_cast<size_t>(row)); }
     // Sets every row's height, as a grid's default row height does.
     void setDefaultRowHeight(int height);
     // Column widths and row heights as they are on a screen of toDpi (made for fromDpi).

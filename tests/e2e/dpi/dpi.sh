@@ -31,3 +31,11 @@ check_program() {  # exe, title, class, expected answer
 check_program Sparlo.exe Dummy TForm1 "awareness 2 dpi 96"
 check_program "$E2E_OUT/app/Penrik.exe" "Penrik V0.21b" TForm1 "awareness 2 dpi 96"
 check_program "$E2E_OUT/app/Tolvex.exe" "Tolvex V0.88" TForm_SG "awareness 2 dpi 96"
+
+# What a form does when it is moved to a screen of 144 DPI (WM_DPICHANGED sent in its own
+# process, as Windows sends it): the suggested bounds, and its controls, their font and a grid's
+# rows one and a half times as large.
+e2e_expect_eq "a form moved from 96 to 144 DPI" \
+    "before: form 100 100 300 200 / edit 10 20 120 24 font -12 / grid row 24
+after: form 150 150 450 300 / edit 15 30 180 36 font -18 / grid row 36" \
+    "$(e2e_run 30 dpi_scaling_check.exe | tr -d '\r')"
