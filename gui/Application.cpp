@@ -96,15 +96,6 @@ void ProcessMessages() {
     }
 }
 
-void Terminate(int exitCode) {
-    quitCode = exitCode;
-    PostQuitMessage(exitCode);
-}
-
-bool Terminated() {
-    return quitSeen;
-}
-
 void EndProgram(int exitCode) {
     ExitProcess(static_cast<UINT>(exitCode));
 }

@@ -7,14 +7,10 @@
 namespace gui {
 namespace Application {
 
-// Runs the loop until the main form is gone or Terminate is called; returns the exit code.
+// Runs the loop until the main form is gone; returns the exit code.
 int Run();
 // Handles every message already waiting, then returns.
 void ProcessMessages();
-// Ends the loop after the current message.
-void Terminate(int exitCode = 0);
-// True once the loop has seen the quit message (from Run or ProcessMessages).
-bool Terminated();
 // Ends the program at once, its windows still shown: they go with the process. Hiding a window
 // first waits for the window manager to confirm it, which takes seconds under Wine without one,
 // and the program would live on that long after its windows had gone.

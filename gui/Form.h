@@ -31,7 +31,6 @@ class Form : public Container {
     void setBorderStyle(BorderStyle style);
     void setStayOnTop(bool stayOnTop);
     void setMenu(MainMenu& menu);
-    const Font& formFont() const { return font_; }
 
     // Events, each optional.
     std::function<void()> onDestroy;
@@ -42,8 +41,6 @@ class Form : public Container {
     // After the form and its controls were scaled to a screen of another DPI: what the form's
     // own layout keeps in pixels (a grid's rows, say) scales here.
     std::function<void(int fromDpi, int toDpi)> onDpiChanged;
-
-    bool isMainForm() const { return isMain_; }
 
   protected:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
