@@ -10,6 +10,8 @@ namespace {
 
 constexpr WORD kRunKey = 'J';
 const char kCreditLine[] = "Vesk Lisp desktop automation";
+// A run starts a fresh interpreter: under a waiting evaluation it would pull that one's state away.
+const char kBusyLine[] = " 実行中の評価があります。終わってから Ctrl+J で実行してください";
 
 // Without a system menu the window has no close box: it is ended through its menu.
 constexpr DWORD kSystemMenu = WS_SYSMENU;
@@ -78,6 +80,10 @@ void TForm_Lisp::FormDestroy() {
 // Ctrl with any other modifiers; the key itself still reaches the memo.
 void TForm_Lisp::Memo1KeyDown(WORD key, gui::KeyShift shift) {
     if (key != kRunKey || !shift.ctrl) return;
+    if (main_.Evaluating()) {
+        Panel1.setCaption(kBusyLine);
+        return;
+    }
     main_.RunEvaluation([this] {
         const std::string result = RunConsoleText(main_.Lisp(), Memo1.lines());
         Panel1.setCaption(result);

@@ -17,6 +17,8 @@ class TForm_Lisp : public gui::Form {
     TForm_Lisp(TForm_SG& main, session::PlayerState& player);
 
     std::string SettingsPath() const { return player_.ExeDir + "Tolvex.INI"; }
+    // The player ends: the window's geometry is written.
+    void EndConsole() { FormDestroy(); }
 
   private:
     session::Settings SettingsOrDefaults();
