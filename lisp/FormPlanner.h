@@ -31,7 +31,6 @@
 //   spellings, valid as long as the interpreter.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -137,6 +136,8 @@ class FormPlanner {
     // PlanOf of a form without a plan made in this epoch: none the first time it is evaluated,
     // the plan made the second time.
     std::int32_t PlanOnSecondSight(Interpreter& lisp, const Cell& form, Slot& slot);
+    // PlanOf of a form in a cell past the slots made so far: they grow to cover it.
+    std::int32_t PlanOutsideSlots(Interpreter& lisp, const Cell& form);
     void MakePlan(Interpreter& lisp, const Cell& form, Slot& slot);
     bool PlanSpecialForm(Interpreter& lisp, const Cell& form);
     bool PlanCall(Interpreter& lisp, const Cell& form);
@@ -156,7 +157,7 @@ class FormPlanner {
                                      int otherAttribute);
 
     std::vector<PlanNode> nodes_;
-    std::array<Slot, kCellCount + 1> slots_{};
+    std::vector<Slot> slots_ = std::vector<Slot>(1);  // by cell; made as far as forms are met
     std::uint32_t epoch_ = 1;
     int plannedHigh_ = 0;  // the highest cell any plan was made from
     int running_ = 0;      // plans running now

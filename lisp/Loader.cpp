@@ -22,12 +22,11 @@ bool Interpreter::LoadFile(const std::string& name, std::string* printed) {
     const std::string path = NativePath(file);
     if (!FileExists(path) || !ReadSourceLines(path, lines)) return false;
     reader_.sourceLines.clear();
-    const int first = heap_.Used() + 1;
     const int tokenStart = TokenCount();
     for (const std::string& line : lines) PreprocessLine(line);
     Tokenize(file);
     ReadForms(tokenStart, TokenCount() - 1);
-    std::string last = EvalTopLevel(first, heap_.Used());
+    std::string last = EvalTopLevel(readFirst_, readLast_);
     if (printed != nullptr) *printed = std::move(last);
     return true;
 }
@@ -37,9 +36,8 @@ void Interpreter::LoadString(const std::string& text) {
     PreprocessLine(text);
     const int tokenStart = TokenCount();
     Tokenize("load-string");
-    const int first = heap_.Used() + 1;
     ReadForms(tokenStart, TokenCount() - 1);
-    EvalTopLevel(first, heap_.Used());
+    EvalTopLevel(readFirst_, readLast_);
 }
 
 std::string Interpreter::EvaluateConsoleText(const std::vector<std::string>& lines) {
@@ -117,10 +115,11 @@ std::string Interpreter::StripComment(const std::string& line) const {
 }
 
 std::string Interpreter::EvalTopLevel(int first, int last) {
-    if (first == 0) first = 1;
-    if (last == 0) last = heap_.Used();
+    if (first == 0) first = readFirst_;
+    if (last == 0) last = readLast_;
     Cell value = heap_.Unset();
     if (first > last) return PrintCell(value);
+    const CellsRoot forms(*this, first, last);
     int i = first;
     do {
         const Cell& cell = CellAt(i);
