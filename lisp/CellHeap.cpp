@@ -74,7 +74,7 @@ void CellHeap::Release(int index) {
 
 int CellHeap::Take() {
     int index = 0;
-    if (!free_.empty()) {
+    if (!free_.empty() && !CheckingNow()) {
         index = free_.back();
         free_.pop_back();
     } else if (top_ < kCellCount) {
@@ -170,11 +170,12 @@ int CellHeap::Sweep() {
             if (lowest == 0) lowest = index;
         }
     }
+    // The check mode keeps its top: freed cells stay poisoned while new cells come from above.
+    if (!CheckingNow()) top_ = top;
     free_.clear();
-    for (int index = top; index >= 1; --index) {
+    for (int index = top_; index >= 1; --index) {
         if (state_[static_cast<std::size_t>(index)] == kFree) free_.push_back(index);
     }
-    top_ = top;
     // Room for as many cells again as are live (and never less than the least budget).
     budget_ = std::min(kCellCount, top_ + std::max(live, kLeastBudget));
     if (lowest != 0) Written();

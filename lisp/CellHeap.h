@@ -24,7 +24,8 @@
 // - At most kCellCount cells are taken at once: when a collection leaves none for a cell
 //   wanted, the wanted cell is refused (the interpreter reports it where it was wanted).
 // - The check mode (TOLVEX_CELL_CHECK=1 in the environment) collects before every cell and
-//   every read; in a build with AddressSanitizer a freed cell is poisoned, so any read of it
+//   every read, and takes new cells above all the others, while fewer than kCheckedTop cells
+//   are in use; in a build with AddressSanitizer a freed cell is poisoned, so any read of it
 //   stops the program at once.
 #pragma once
 
@@ -61,11 +62,13 @@ class CellHeap {
 
     // --- taking cells ---
     // Whether a cell wanted now should be preceded by a collection.
-    bool WantsCollection() const { return checking_ || (free_.empty() && top_ >= budget_); }
+    bool WantsCollection() const {
+        return CheckingNow() || (free_.empty() && top_ >= budget_);
+    }
     // A free cell, taken; 0 when kCellCount cells are taken.
     int Take();
     // Whether a read of `count` cells fits without a collection first.
-    bool ReadFits(int count) const { return !checking_ && top_ + count <= budget_; }
+    bool ReadFits(int count) const { return !CheckingNow() && top_ + count <= budget_; }
     // Reserves a run for a read of at most `count` cells: above the taken cells, else the first
     // free run long enough, else what is left above them (the read then fails where it runs out).
     void BeginRead(int count);
@@ -97,6 +100,10 @@ class CellHeap {
 
   private:
     enum State : std::uint8_t { kFree, kTaken, kMarked };
+    // The check mode's collections at every cell, while few enough cells are taken that they
+    // cost little: past that the budget decides, as without it.
+    static constexpr int kCheckedTop = 4096;
+    bool CheckingNow() const { return checking_ && top_ < kCheckedTop; }
 
     void Written();
     int CountLength(const Cell& v) const;

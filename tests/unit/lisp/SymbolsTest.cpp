@@ -10,6 +10,7 @@ using Symbols = LispFixture;
 
 // Live cells up to the limit, the one more refused where it was wanted; garbage is no limit.
 TEST_F(Symbols, TheLastLiveCellCanBeTakenAndNoMore) {
+    lisp.CheckCells(false);  // a million collections of the check mode would only cost time
     EXPECT_EQ(ErrorOf("(setq x nil)\n(dotimes (i 2000000) (setq x (cons i x)))"),
               "line  2：使用できるセルがなくなりました");
     EXPECT_EQ(lisp.CellsUsed(), lisp::kCellCount);
