@@ -40,27 +40,29 @@ std::int32_t PlainType(std::int32_t type) {
 
 CellHeap::CellHeap() : budget_(kLeastBudget), checking_(CheckModeAsked()) {
     cells_.reserve(static_cast<std::size_t>(kCellCount) + 1);
-    Grow(0);
+    Store(0);
 }
 
 CellHeap::~CellHeap() {
     TOLVEX_UNPOISON(cells_.data(), cells_.size() * sizeof(Cell));
 }
 
-void CellHeap::Grow(int top) {
-    const auto wanted = static_cast<std::size_t>(top) + 1;
-    if (wanted > cells_.size()) {
-        const std::size_t size = std::min(static_cast<std::size_t>(kCellCount) + 1,
-                                          std::max(wanted, cells_.size() + kGrowthStep));
-        cells_.resize(size);
-        state_.resize(size, kFree);
-        lengths_.resize(size);
-    }
-    top_ = std::max(top_, top);
+void CellHeap::Store(int last) {
+    const auto wanted = static_cast<std::size_t>(last) + 1;
+    if (wanted <= cells_.size()) return;
+    const std::size_t size = std::min(static_cast<std::size_t>(kCellCount) + 1,
+                                      std::max(wanted, cells_.size() + kGrowthStep));
+    cells_.resize(size);
+    state_.resize(size, kFree);
+    lengths_.resize(size);
+    stored_ = static_cast<int>(size) - 1;
 }
 
 void CellHeap::Claim(int index) {
-    if (index > top_) Grow(index);
+    if (index > top_) {
+        if (index > stored_) Store(index);
+        top_ = index;
+    }
     TOLVEX_UNPOISON(&cells_[static_cast<std::size_t>(index)], sizeof(Cell));
     state_[static_cast<std::size_t>(index)] = kTaken;
 }
@@ -99,6 +101,7 @@ void CellHeap::BeginRead(int count) {
     }
     readNext_ = readFirst_;
     readEnd_ = readInFreeRun_ ? readFirst_ + count - 1 : std::min(kCellCount, top_ + count);
+    Store(readEnd_);
 }
 
 // The first of `count` free cells in a row below the top; 0 when there is no such run.

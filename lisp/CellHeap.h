@@ -108,7 +108,7 @@ class CellHeap {
     void Written();
     int CountLength(const Cell& v) const;
     int CountList(int first) const;
-    void Grow(int top);  // top_ rises to `top`
+    void Store(int last);  // cells are stored up to `last`
     void Claim(int index);
     void Release(int index);
     int FreeRunStart(int count) const;
@@ -120,6 +120,7 @@ class CellHeap {
     std::vector<int> free_;  // free cells below top_, the lowest last
     std::vector<int> pending_;  // the marker's cells still to visit
     int top_ = 0;
+    int stored_ = 0;  // the last cell stored
     int budget_ = 0;  // the top a collection is due at when no free cell is left
     int readNext_ = 0;
     int readEnd_ = 0;  // the run's last cell; readNext_ past it: spent

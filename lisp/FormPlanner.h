@@ -158,6 +158,7 @@ class FormPlanner {
 
     std::vector<PlanNode> nodes_;
     std::vector<Slot> slots_ = std::vector<Slot>(1);  // by cell; made as far as forms are met
+    std::uint32_t slotTop_ = 0;                       // the last cell with a slot
     std::uint32_t epoch_ = 1;
     int plannedHigh_ = 0;  // the highest cell any plan was made from
     int running_ = 0;      // plans running now

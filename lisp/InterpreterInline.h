@@ -188,7 +188,7 @@ inline Interpreter::FormStep::FormStep(Interpreter& lisp, LocationId location)
 
 inline std::int32_t Interpreter::PlanOf(const Cell& form) {
     if constexpr (!kFormPlans) return -1;
-    if (static_cast<std::size_t>(form.carInt) - 1 >= planner_.slots_.size() - 1) {
+    if (static_cast<std::uint32_t>(form.carInt) - 1 >= planner_.slotTop_) {
         return planner_.PlanOutsideSlots(*this, form);
     }
     FormPlanner::Slot& slot = planner_.slots_[static_cast<std::size_t>(form.carInt)];
