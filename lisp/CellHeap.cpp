@@ -101,7 +101,6 @@ void CellHeap::BeginRead(int count) {
     }
     readNext_ = readFirst_;
     readEnd_ = readInFreeRun_ ? readFirst_ + count - 1 : std::min(kCellCount, top_ + count);
-    Store(readEnd_);
 }
 
 // The first of `count` free cells in a row below the top; 0 when there is no such run.

@@ -20,6 +20,7 @@ void Interpreter::MarkRoots() {
     for (const Cell* value : valueRoots_) {
         heap_.MarkValue(value->carType, value->carInt, value->cdrType, value->cdrInt);
     }
+    for (const int holder : runningHolders_) heap_.MarkCell(holder);
     for (const auto& [first, last] : cellRoots_) {
         for (int index = first; index <= last; ++index) heap_.MarkCell(index);
     }

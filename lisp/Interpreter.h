@@ -159,6 +159,21 @@ class Interpreter {
         std::vector<std::pair<int, int>>& roots_;
     };
 
+    // The same for the definition of a user function's call, from before its arguments are
+    // evaluated to its end.
+    class RunningDefinition {
+      public:
+        RunningDefinition(Interpreter& lisp, int holder) : holders_(lisp.runningHolders_) {
+            holders_.push_back(holder);
+        }
+        ~RunningDefinition() { holders_.pop_back(); }
+        RunningDefinition(const RunningDefinition&) = delete;
+        RunningDefinition& operator=(const RunningDefinition&) = delete;
+
+      private:
+        std::vector<int>& holders_;
+    };
+
     // Builds a new list the way `list` does: one new cell per Add. location: where the list is
     // made, for the report when no cell is left.
     class ListBuilder {
@@ -371,6 +386,7 @@ class Interpreter {
     // What the collector marks besides the symbols (CellHeap.h).
     std::vector<const Cell*> valueRoots_;
     std::vector<std::pair<int, int>> cellRoots_;
+    std::vector<int> runningHolders_;
     Cell menuEntries_;
     // The cells the last read filled: first, last (first - 1 when it read nothing).
     int readFirst_ = 1;
