@@ -199,7 +199,6 @@ class Interpreter {
     // Cell by index; an index outside 1..CellsUsed reads as the unset cell.
     const Cell& CellAt(int index) const { return heap_.At(index); }
     Cell& MutableCell(int index);  // 1..CellsUsed, else LispError
-    const Cell& UnsetCell() const { return heap_.Unset(); }
     // Reclaims every cell nothing reaches (CellHeap.h).
     void Collect();
     // The check mode: a collection before every new cell and every read (CellHeap.h).
@@ -208,7 +207,6 @@ class Interpreter {
     void KeepMenuEntries(const Cell& entries) { menuEntries_ = entries; }
 
     // --- symbols ---
-    int NewSymbolSlot() { return symbols_.NewSlot(); }  // gives the new slot's index
     int LookupSymbol(std::string_view name) { return symbols_.Lookup(name); }
     int InternSymbol(std::string_view name, int attribute) {
         return symbols_.Intern(Text(name), attribute, symbols_.BindingLevel());
