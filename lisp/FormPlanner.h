@@ -16,15 +16,16 @@
 //
 // What the interpreter remembers, and what makes it forget:
 // - a form's plan (FormPlanner's slots and nodes): every plan is dropped when a cell at or below
-//   the highest cell any plan was made from is written (Interpreter::MutableCell) and when the
-//   store is reset; a plan whose head, call or setq target no longer holds (PlanHolds) is not
+//   the highest cell any plan was made from is written (Interpreter::MutableCell) or freed by a
+//   collection, and when the store is reset; a plan whose head, call or setq target no longer holds (PlanHolds) is not
 //   run, and the form is evaluated as written.
 // - the symbol a name found (NameMemo, in plan nodes): valid while the symbol table's lookup
 //   epoch is unchanged; it moves on when a symbol enters or leaves the hash index and when the
 //   binding level changes.
-// - a list's length (CellHeap): dropped when any cell is written or the heap is reset.
+// - a list's length (CellHeap): dropped when any cell is written or freed, or the heap is reset.
 // - a function definition's parameters and body (Interpreter::ShapeOf): kept by the
-//   definition's holder cell, which a new definition changes; dropped when the store is reset.
+//   definition's holder cell, which a new definition changes; dropped when a collection frees
+//   the holder and when the store is reset.
 // - the built-in row of a spelling (NameTable::Dispatch): used only while the name's attribute
 //   is the one it was found for; the rows never change once the interpreter is built.
 // - a name's indices (with its Text) and the reader's one-byte token texts: names are only
