@@ -28,7 +28,8 @@ for ((pick = 1; pick <= 50; pick++)); do
     e2e_driver wait-gone "hwnd:$popup" --timeout 10000 || e2e_fail "the menu stayed after pick $pick"
 done
 
-player_expect_box "after 50 replays" "$TITLE" "replays 50 steps 10000"
+# A box of the script (its caption the interpreter's banner), not an error box.
+player_expect_box "after 50 replays" "Vesk Lisp V0.60" "replays 50 steps 10000"
 e2e_screenshot replays-done
 player_close_box
 player_expect_clean_end "the script's end"
