@@ -58,5 +58,20 @@ TEST_F(LispFixture, GarbageIsReclaimedAndPlansStillAgree) {
     EXPECT_LT(lisp.CellsUsed(), 100);
 }
 
+// A form planned in cells that a collection frees: a text read later into the same cells is
+// evaluated as it is written, not by the plan of the form that was there.
+TEST_F(LispFixture, APlanDoesNotOutliveItsFreedCells) {
+    const auto value = [&](const char* name) {
+        lisp::Cell cell;
+        lisp.ReadGlobalVar(name, cell);
+        return lisp.PrintCell(cell);
+    };
+    lisp.LoadString("(dotimes (i 3) (setq r (+ 1 2)))");
+    EXPECT_EQ(value("r"), "3 ");
+    lisp.Collect();
+    lisp.LoadString("(dotimes (i 3) (setq r (* 5 6)))");
+    EXPECT_EQ(value("r"), "30 ");
+}
+
 }  // namespace
 }  // namespace lisp_test
