@@ -109,8 +109,9 @@ void BuildMacroMenu(lisp::BuiltinCall& call, Desktop& desktop) {
     }
 }
 
-void MenuItemClicked(lisp::Interpreter& lisp, MenuFormState& menu, int index) {
-    if (lisp.Player().FormOpenFlag && index >= 0 &&
+void MenuItemClicked(lisp::Interpreter& lisp, const session::PlayerState& player,
+                     MenuFormState& menu, int index) {
+    if (player.FormOpenFlag && index >= 0 &&
         index < static_cast<int>(menu.MenuActions.size())) {
         // A copy, kept: the action may build the menu again, or change *menu*.
         const lisp::Cell action = menu.MenuActions[static_cast<std::size_t>(index)];
