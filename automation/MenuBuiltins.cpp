@@ -131,6 +131,7 @@ void BuildMacroMenu(lisp::BuiltinCall& call, Desktop& desktop) {
     menu.MenuItemCount = 0;
     lisp::Cell entries;
     call.lisp.ReadGlobalVar("*menu*", entries);
+    call.lisp.KeepMenuEntries(entries);
     while (entries.carType != lisp::ctNil) {
         const lisp::Cell entry =
             call.lisp.CheckArgType(call.name, lisp::ctList, call.lisp.NextArg(entries));
@@ -146,7 +147,10 @@ void MenuItemClicked(lisp::Interpreter& lisp, const session::PlayerState& player
                      MenuFormState& menu, int index) {
     if (player.FormOpenFlag && index >= 0 &&
         index < static_cast<int>(menu.MenuActions.size())) {
-        lisp.Eval(menu.MenuActions[static_cast<std::size_t>(index)]);
+        // A copy, kept: the action may build the menu again, or change *menu*.
+        const lisp::Cell action = menu.MenuActions[static_cast<std::size_t>(index)];
+        const lisp::Interpreter::ValueRoot kept(lisp, action);
+        lisp.Eval(action);
     }
     menu.MenuChoice = index;
 }

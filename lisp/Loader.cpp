@@ -24,12 +24,11 @@ bool Interpreter::LoadFile(const std::string& name, std::string* printed, Locati
         return false;
     }
     reader_.sourceLines.clear();
-    const int first = heap_.Used() + 1;
     const int tokenStart = TokenCount();
     for (const std::string& line : lines) PreprocessLine(line);
     Tokenize(file);
     ReadForms(tokenStart, TokenCount() - 1);
-    const Cell last = EvalTopLevelValue(first, heap_.Used());
+    const Cell last = EvalTopLevelValue(readFirst_, readLast_);
     if (printed != nullptr) *printed = PrintCell(last);
     return true;
 }
@@ -39,9 +38,8 @@ void Interpreter::LoadString(const std::string& text) {
     PreprocessLine(text);
     const int tokenStart = TokenCount();
     Tokenize("load-string");
-    const int first = heap_.Used() + 1;
     ReadForms(tokenStart, TokenCount() - 1);
-    EvalTopLevelValue(first, heap_.Used());
+    EvalTopLevelValue(readFirst_, readLast_);
 }
 
 std::string Interpreter::EvaluateConsoleText(const std::vector<std::string>& lines) {
@@ -124,10 +122,11 @@ std::string Interpreter::EvalTopLevel(int first, int last) {
 }
 
 Cell Interpreter::EvalTopLevelValue(int first, int last) {
-    if (first == 0) first = 1;
-    if (last == 0) last = heap_.Used();
+    if (first == 0) first = readFirst_;
+    if (last == 0) last = readLast_;
     Cell value = heap_.Unset();
     if (first > last) return value;
+    const CellsRoot forms(*this, first, last);
     int i = first;
     do {
         const Cell& cell = CellAt(i);

@@ -109,6 +109,17 @@ TEST_F(OpenFormTest, AMenuClickRunsItsActionWhileTheFormWaits) {
     EXPECT_EQ((Strings{"a", "done"}), window.menuItems);
 }
 
+// Collecting at every new cell: the clicked action, run while the form waits, drops the menu
+// it came from and builds lists; the action and what it keeps come through whole.
+TEST_F(OpenFormTest, AMenuActionRunWhileTheFormWaitsKeepsWhatItHolds) {
+    Lisp().CheckCells(true);
+    window.onWait = [this] { automation::MenuItemClicked(Lisp(), player, window.menuForm, 1); };
+    EXPECT_EQ("((1 2 )  (3 ) )  ",
+              Run(Form("(setq *menu* (list (list \"a\") (list \"b\" 'progn '(setq *menu* nil)\n"
+                       "  '(setq kept (list (list 1 2) (list 3))) '(setq finished t))))\n"
+                       "(setq finished nil)\n(open-form finished)\nkept")));
+}
+
 TEST_F(OpenFormTest, ErrorsLeaveTheIdlePlayer) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"(open-form (car 5))", "引数の属性が不正です"},

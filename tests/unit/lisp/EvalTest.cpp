@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"(+ 1 \"a\")", "line  1：( + ) 引数の属性が不正です：\"a\" "},
                       Case{"(+)", "line  1：( + ) 引数の数が不正です：nil "},
                       Case{"(load-string 5)", "line  1：( load-string ) 引数の属性が不正です：5 "},
-                      Case{"(load-string \"(foo\")", "「(」が 1 個過剰です"},
+                      Case{"(load-string \"(foo\")", "line load-string 1：「(」が 1 個過剰です"},
                       Case{"(load-string \"(foo)\")",
                            "line load-string 1：シンボル属性が関数ではありません：foo"}));
 

@@ -46,9 +46,11 @@ TEST_F(LispFixture, TokensCarryPlaceAndLineAfterIncludes) {
     EXPECT_EQ(lisp.TokenLocation(0), "f.l 1");
 }
 
+// Counted, and named by the line of the outermost list still open.
 TEST_F(LispFixture, UnclosedParenthesesAreCounted) {
-    EXPECT_EQ(ErrorOf("(a (b"), "「(」が 2 個過剰です");
-    EXPECT_EQ(ErrorOf("(a \"(\""), "「(」が 1 個過剰です");
+    EXPECT_EQ(ErrorOf("(a (b"), "line  1：「(」が 2 個過剰です");
+    EXPECT_EQ(ErrorOf("(a \"(\""), "line  1：「(」が 1 個過剰です");
+    EXPECT_EQ(ErrorOf("(a)\n(b\n(c)\n(d"), "line  2：「(」が 2 個過剰です");
     EXPECT_EQ(ErrorOf("(a))"), "line  1：「)」が過剰です");
 }
 
