@@ -90,10 +90,12 @@ class ValuesEqualTest : public ::testing::Test {
         lisp_.InitInterpreter();
     }
 
-    lisp::Cell Value(const std::string& text) {
-        lisp_.LoadString("(setq value " + text + ")");
+    // Each value stays in a global of its own: a collection may run while the next is made.
+    lisp::Cell Value(const std::string& text, std::size_t index) {
+        const std::string name = "value" + std::to_string(index);
+        lisp_.LoadString("(setq " + name + " " + text + ")");
         lisp::Cell value;
-        lisp_.ReadGlobalVar("value", value);
+        lisp_.ReadGlobalVar(name, value);
         return value;
     }
 
@@ -104,7 +106,7 @@ class ValuesEqualTest : public ::testing::Test {
 
 TEST_F(ValuesEqualTest, AgreesWithPrintedFormsForEveryPair) {
     std::vector<lisp::Cell> values;
-    for (const char* text : kValues) values.push_back(Value(text));
+    for (const char* text : kValues) values.push_back(Value(text, values.size()));
     for (std::size_t i = 0; i < values.size(); ++i) {
         for (std::size_t j = 0; j < values.size(); ++j) {
             EXPECT_EQ(PrintedFormsEqual(lisp_, values[i], values[j]),
@@ -116,9 +118,9 @@ TEST_F(ValuesEqualTest, AgreesWithPrintedFormsForEveryPair) {
 
 // 2^40 leaves if printed: compared once per pair of cells.
 TEST_F(ValuesEqualTest, ComparesSharedStructureWithoutWalkingEveryPath) {
-    const lisp::Cell x = Value("(let ((x 1)) (dotimes (i 40) (setq x (list x x))) x)");
-    const lisp::Cell y = Value("(let ((y 1)) (dotimes (i 40) (setq y (list y y))) y)");
-    const lisp::Cell z = Value("(let ((z 2)) (dotimes (i 40) (setq z (list z z))) z)");
+    const lisp::Cell x = Value("(let ((x 1)) (dotimes (i 40) (setq x (list x x))) x)", 0);
+    const lisp::Cell y = Value("(let ((y 1)) (dotimes (i 40) (setq y (list y y))) y)", 1);
+    const lisp::Cell z = Value("(let ((z 2)) (dotimes (i 40) (setq z (list z z))) z)", 2);
     EXPECT_TRUE(lisp::ValuesEqual(lisp_, x, x));
     EXPECT_TRUE(lisp::ValuesEqual(lisp_, x, y));
     EXPECT_FALSE(lisp::ValuesEqual(lisp_, x, z));
