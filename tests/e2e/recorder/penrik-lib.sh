@@ -1,8 +1,8 @@
 # shellcheck shell=bash
 # Shared steps of the recorder's end-to-end tests; sourced after "$E2E_LIB".
 # Penrik runs from a folder of the test's own (WORK), where it keeps Penrik.INI, temp_rec.l and
-# Tolvex.MNU. Every recorded change is waited for in the memo before the next one is made: the
-# recorder polls, and two changes within one poll would leave only the later line.
+# Tolvex.MNU. Most steps wait for each recorded change in the memo before the next one is made,
+# so that a failure names the change that was lost.
 
 readonly PENRIK="Penrik V0.21b"
 readonly MEMO='#101'
@@ -92,17 +92,13 @@ penrik_click() {
     e2e_driver mouse-up
 }
 
-# A click on one of Penrik's own buttons while it records: recorded on the press, dropped by
-# the button. Penrik is brought to the front first, as the user's click would bring it.
+# A click on one of Penrik's own buttons while it records: Penrik's own clicks are not part of
+# the recording. Penrik is brought to the front first, as the user's click would bring it.
 penrik_own_click() {
     local x y
     read -r x y < <(control_centre "$PENRIK" "$1")
     e2e_driver activate "$PENRIK" --class TForm1
-    e2e_driver mouse-down "$x" "$y"
-    RECORDED+=("(click $x $y \"l\")")
-    penrik_expect_memo
-    unset 'RECORDED[-1]'
-    e2e_driver mouse-up
+    e2e_driver mouse-down "$x" "$y" --then mouse-up
 }
 
 # The save dialog: the path typed as its file name and confirmed.
