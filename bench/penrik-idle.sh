@@ -47,7 +47,6 @@ share() {
 }
 
 penrik_prepare $'[Options]\r\ntop=300\r\nleft=700\r\n'
-[[ -z ${PENRIK_EXE:-} ]] || cp "$PENRIK_EXE" "$WORK/Penrik.exe"
 penrik_start
 penrik=$(penrik_process)
 server=$(wineserver_process)

@@ -27,10 +27,11 @@ _penrik_on_exit() {
 }
 trap _penrik_on_exit EXIT
 
-# A fresh folder holding a copy of Penrik.exe; $1 (optional) is Penrik.INI's text.
+# A fresh folder holding a copy of Penrik.exe; $1 (optional) is Penrik.INI's text. PENRIK_EXE
+# names another Penrik.exe to copy (an older build, to compare figures by hand).
 penrik_prepare() {
     rm -rf "$WORK" && mkdir -p "$WORK"
-    cp "$E2E_BIN/Penrik.exe" "$WORK/"
+    cp "${PENRIK_EXE:-$E2E_BIN/Penrik.exe}" "$WORK/Penrik.exe"
     [[ -z ${1:-} ]] || printf '%s' "$1" >"$WORK/Penrik.INI"
 }
 
@@ -151,4 +152,16 @@ penrik_record_hi() {
     e2e_driver key-up SHIFT
     penrik_expect_line '(key "[Shift--]")'
     penrik_key I '(key "I")'
+}
+
+# The memo's lines, one per output line (the memo's CR LF line ends made LF).
+penrik_memo_lines() {
+    e2e_driver text "$PENRIK" "$MEMO" | tr -d '\r'
+}
+
+# The condition that the memo holds $1 lines: prints what it holds when it does not.
+penrik_memo_holds() {
+    local count
+    count=$(penrik_memo_lines | grep -c .) || true
+    ((count == $1)) || { echo "the memo holds $count lines"; return 1; }
 }

@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# A recording made on Sparlo with Windows=1 and Pauses replays from the player's menu after
+# Sparlo has moved: the recording waits for Sparlo, brings it forward, sets the origin at its
+# corner and paces itself with the pauses it recorded. Each replay starts a fresh Sparlo at a
+# new place and checks that its edits read as they did at the recording.
+#
+# For the figures, by hand: REPLAYS=20 LOAD=4 (four busy loops meanwhile, started and ended here
+# by PID); OPTIONS=off records with both options off (screen pixels, no pauses), MOVE=0 leaves
+# each fresh Sparlo where it opens. The count of replays that matched is told either way; the
+# test fails unless every one did.
+set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=../e2e-lib.sh
+source "$E2E_LIB"
+# shellcheck source-path=SCRIPTDIR source=penrik-lib.sh
+source "$(dirname "$0")/penrik-lib.sh"
+# shellcheck source-path=SCRIPTDIR source=../player/player-lib.sh
+source "$(dirname "$0")/../player/player-lib.sh"
+
+readonly REPLAYS=${REPLAYS:-2} LOAD=${LOAD:-0} OPTIONS=${OPTIONS:-on} MOVE=${MOVE:-1}
+readonly ORIGIN_LINES=('(wait-window "Dummy" 10000)' '(activate-window "Dummy")'
+    '(set-origin (get-window-x-pos) (get-window-y-pos))')
+readonly PAUSE='(sleep *)'
+
+busy=()
+end_load() {
+    local pid
+    for pid in "${busy[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${busy[@]}"; do wait "$pid" 2>/dev/null || true; done
+    busy=()
+}
+# The library's exit steps read the script's status, kept across the loops' ending.
+trap 'status=$?; end_load; (exit "$status"); _penrik_on_exit' EXIT
+
+# The memo with each pause's length written as "*"; a length not a multiple of 10 stays.
+memo_paced() {
+    penrik_memo_lines | sed 's/^(sleep [1-9][0-9]*0)$/(sleep *)/'
+}
+
+# The condition that the memo holds the RECORDED lines, pauses as "*".
+memo_holds_recorded() {
+    local memo
+    memo=$(memo_paced)
+    [[ $memo == "$(printf '%s\n' "${RECORDED[@]}")" ]] || { echo "$memo"; return 1; }
+}
+
+# Adds the lines of the next change, after its pause when pauses are recorded, and waits.
+expect_change() {
+    if [[ $OPTIONS == on && ${#RECORDED[@]} -gt 0 ]]; then RECORDED+=("$PAUSE"); fi
+    RECORDED+=("$@")
+    e2e_wait_until 5 "the memo does not hold the recorded lines" memo_holds_recorded
+}
+
+# A left click on a Sparlo control, recorded relative to Sparlo with its origin lines first.
+record_click() {
+    local control=$1 origin=("${@:2}") x y left top
+    read -r x y < <(control_centre "$SPARLO" "$control")
+    e2e_driver mouse-down "$x" "$y"
+    if [[ $OPTIONS == on ]]; then
+        read -r left top _ < <(e2e_driver rect "$SPARLO" --class TForm1)
+        expect_change "${origin[@]}" "(click $((x - left)) $((y - top)) \"l\")"
+    else
+        expect_change "(click $x $y \"l\")"
+    fi
+    e2e_driver mouse-up
+}
+
+record_key() {
+    e2e_driver key-down "$1"
+    expect_change "$2"
+    e2e_driver key-up "$1"
+}
+
+if [[ $OPTIONS == on ]]; then
+    penrik_prepare $'[Options]\r\ntop=600\r\nleft=860\r\nWindows=1\r\nPauses=1\r\n'
+else
+    penrik_prepare $'[Options]\r\ntop=600\r\nleft=860\r\n'
+fi
+penrik_start_on_sparlo
+record_click '#109' "${ORIGIN_LINES[@]}"
+e2e_driver key-down SHIFT
+expect_change '(key "[Shift++]")'
+record_key H '(key "H")'
+e2e_driver key-up SHIFT
+expect_change '(key "[Shift--]")'
+record_key I '(key "I")'
+record_click '#110'
+record_key 4 '(key "4")'
+record_key 2 '(key "2")'
+recorded_edits="$(e2e_text "$SPARLO" '#109')|$(e2e_text "$SPARLO" '#110')"
+e2e_expect_eq "Sparlo's edits after the recording" "Hi|42" "$recorded_edits"
+penrik_own_click "$QUIT"
+penrik_save_as "$WORK/windows.l"
+penrik_expect_end
+e2e_driver close "$SPARLO" --class TForm1
+e2e_driver wait-gone "$SPARLO" --class TForm1 || e2e_fail "Sparlo did not close"
+
+# The menu drops at the screen's lower left, away from every place Sparlo is moved to.
+player_script "$APP/replays.l" "(setq *menu* (quote ((\"windows\") (\"end\"))))
+(setq *menu-position* (quote (560 20)))
+(while (= (open-menu) 0) (load \"$(player_winpath "$WORK/windows.l")\"))
+(halt)"
+for ((i = 0; i < LOAD; i++)); do
+    (while :; do :; done) &
+    busy+=($!)
+done
+player_start "-f=$(player_winpath "$APP/replays.l")"
+
+# Item INDEX (from 0) of the dropped menu of two.
+menu_choose() {
+    local index=$1 popup left top right bottom
+    popup=$(e2e_driver find "" --class "#32768" --timeout 15000) || e2e_fail "no menu dropped"
+    read -r left top right bottom < <(e2e_driver rect "hwnd:$popup")
+    e2e_driver click "$(((left + right) / 2))" "$((top + (bottom - top) * (2 * index + 1) / 4))"
+    e2e_driver wait-gone "hwnd:$popup" --timeout 5000 || e2e_fail "the menu stayed open"
+}
+
+sparlo_edits() { echo "$(e2e_text "$SPARLO" '#109')|$(e2e_text "$SPARLO" '#110')"; }
+sparlo_edits_match() {
+    local edits
+    edits=$(sparlo_edits)
+    [[ $edits == "$recorded_edits" ]] || { echo "$edits"; return 1; }
+}
+
+matched=0
+for ((replay = 1; replay <= REPLAYS; replay++)); do
+    sparlo_start
+    ((MOVE == 0)) || e2e_driver move "$SPARLO" $((260 + 37 * replay % 300)) $((60 + 13 * replay % 60)) --class TForm1
+    menu_choose 0
+    if poll_until 20 sparlo_edits_match >/dev/null; then
+        matched=$((matched + 1))
+    else
+        echo "replay $replay: Sparlo's edits read $(sparlo_edits)"
+    fi
+    # The replay has ended when the menu is back.
+    e2e_driver find "" --class "#32768" --timeout 30000 >/dev/null || e2e_fail "the menu did not come back"
+    e2e_driver close "$SPARLO" --class TForm1
+    e2e_driver wait-gone "$SPARLO" --class TForm1 || e2e_fail "Sparlo did not close"
+    wait "$SPARLO_PID" || true
+done
+end_load
+echo "replays with Windows and Pauses $OPTIONS, Sparlo moved $MOVE, $LOAD busy loops: $matched/$REPLAYS matched"
+menu_choose 1
+player_expect_end "the menu's end"
+((matched == REPLAYS)) || e2e_fail "only $matched of $REPLAYS replays matched"
