@@ -61,7 +61,8 @@ void InputHooks::Add(const InputChange& change) {
 
 bool InputHooks::IsQuitKey(const KBDLLHOOKSTRUCT& key, bool down) {
     if (key.vkCode != 'Q') return false;
-    if (down && altDown_) {
+    // Ctrl with Alt is AltGr on many layouts, which types characters (AltGr+Q is @ in some).
+    if (down && altDown_ && !ctrlDown_) {
         if (!quitKeyDown_) PostMessageA(window_, quitMessage_, 0, 0);
         quitKeyDown_ = true;
         return true;
@@ -79,6 +80,7 @@ LRESULT CALLBACK InputHooks::KeyboardProc(int code, WPARAM message, LPARAM data)
         const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
         const int watched = WatchedCodeOf(static_cast<int>(key.vkCode));
         if (watched == VK_MENU) active->altDown_ = down;
+        if (watched == VK_CONTROL) active->ctrlDown_ = down;
         if (active->IsQuitKey(key, down)) return 1;
         if (watched != 0) active->Add({watched, down, EventTime(key.time), {}});
     }

@@ -13,8 +13,8 @@ namespace recorder {
 
 class InputHooks {
   public:
-    // Posts changeMessage to window when changes wait to be taken, quitMessage when Alt+Q is
-    // pressed (the Q is kept from the window that has the focus). One set per program.
+    // Posts changeMessage to window when changes wait to be taken, quitMessage when Alt+Q (without
+    // Ctrl) is pressed; the Q is kept from the window that has the focus. One set per program.
     InputHooks(HWND window, UINT changeMessage, UINT quitMessage);
     InputHooks(const InputHooks&) = delete;
     InputHooks& operator=(const InputHooks&) = delete;
@@ -39,6 +39,7 @@ class InputHooks {
     HHOOK mouse_ = nullptr;
     std::vector<InputChange> changes_;
     bool altDown_ = false;
+    bool ctrlDown_ = false;
     bool quitKeyDown_ = false;
 };
 
