@@ -71,9 +71,9 @@ record_key() {
 }
 
 if [[ $OPTIONS == on ]]; then
-    penrik_prepare $'[Options]\r\ntop=600\r\nleft=860\r\nWindows=1\r\nPauses=1\r\n'
+    penrik_prepare $'[Options]\r\ntop=-10\r\nleft=-10\r\nWindows=1\r\nPauses=1\r\n'
 else
-    penrik_prepare $'[Options]\r\ntop=600\r\nleft=860\r\n'
+    penrik_prepare $'[Options]\r\ntop=-10\r\nleft=-10\r\n'
 fi
 penrik_start_on_sparlo
 record_click '#109' "${ORIGIN_LINES[@]}"
@@ -132,7 +132,7 @@ for ((replay = 1; replay <= REPLAYS; replay++)); do
         echo "replay $replay: Sparlo's edits read $(sparlo_edits)"
     fi
     # The replay has ended when the menu is back.
-    e2e_driver find "" --class "#32768" --timeout 30000 >/dev/null || e2e_fail "the menu did not come back"
+    e2e_driver find "" --class "#32768" --timeout 25000 >/dev/null || e2e_fail "the menu did not come back"
     e2e_driver close "$SPARLO" --class TForm1
     e2e_driver wait-gone "$SPARLO" --class TForm1 || e2e_fail "Sparlo did not close"
     wait "$SPARLO_PID" || true
