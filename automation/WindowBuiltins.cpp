@@ -1,4 +1,5 @@
-// get-title, activate-window, and the built-ins that move or minimise the player's own window.
+// get-title, activate-window, wait-window, and the built-ins that move or minimise the player's
+// own window.
 #include "BuiltinRows.h"
 #include "Desktop.h"
 #include "Interpreter.h"
@@ -61,6 +62,25 @@ void ActivateWindow(lisp::BuiltinCall& call) {
     if (!desktop.host.SetForeground(target)) call.result = lisp::MakeNil();
 }
 
+constexpr int kDefaultWindowWaitMs = 10000;
+
+// t as soon as a window has exactly the title (the rule of activate-window), nil when the time
+// (milliseconds, default 10 s; a negative time looks once) runs out; the break key is checked
+// between looks.
+void WaitWindow(lisp::BuiltinCall& call) {
+    call.lisp.CheckArgCount(call.name, 1, 2, call.args);
+    const std::string title =
+        call.lisp.EvalNextArgOfType(call.name, lisp::ctString, call.args).carText.str();
+    int timeoutMs = kDefaultWindowWaitMs;
+    if (call.args.carType == lisp::ctList) {
+        timeoutMs = call.lisp.EvalNextArgOfType(call.name, lisp::ctInteger, call.args).carInt;
+    }
+    lisp::Interpreter& lisp = call.lisp;
+    const bool found = lisp.GetHost().WaitForWindow(title, timeoutMs < 0 ? 0 : timeoutMs,
+                                                    [&lisp] { lisp.AbortCheck(); });
+    if (!found) call.result = lisp::MakeNil();
+}
+
 void RequireMainWindow(lisp::BuiltinCall& call, const PlayerWindow& window) {
     if (!window.HasMainWindow()) call.lisp.Fail(call.args.location, call.name, kNoMainWindow, {});
 }
@@ -108,9 +128,8 @@ void Minimize(lisp::BuiltinCall& call) {
 
 std::vector<lisp::BuiltinRow> WindowRows() {
     return {
-        {"get-title", GetTitle},
-        {"activate-window", ActivateWindow},
-        {"set-position", SetPosition},
+        {"get-title", GetTitle},     {"activate-window", ActivateWindow},
+        {"wait-window", WaitWindow}, {"set-position", SetPosition},
         {"minimize", Minimize},
     };
 }

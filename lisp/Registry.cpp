@@ -152,6 +152,7 @@ const std::vector<RegisteredName>& AutomationRegistration() {
         {"set-position", saAutomation},
         {"readkey", saAutomation},
         {"__copyright", saAutomation},
+        {"wait-window", saAutomation},
     };
     return names;
 }
