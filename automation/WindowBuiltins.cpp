@@ -44,6 +44,25 @@ void ClickOwnWindow(Desktop& desktop) {
     desktop.window.StayOnTop(false);
 }
 
+constexpr int kActivationAttempts = 5;
+constexpr int kTakesInputMs = 1000;
+constexpr int kRetryPauseMs = 100;
+
+// Restores and brings the window forward until it is the foreground window and its thread has
+// answered a message, a bounded number of times. The player's own messages are read after each
+// try: the focus its window gives up is handled then, not while the keys that follow are sent.
+bool BringForward(Desktop& desktop, host::WindowId target) {
+    for (int attempt = 0; attempt < kActivationAttempts; ++attempt) {
+        if (attempt > 0) desktop.host.Sleep(kRetryPauseMs);
+        desktop.host.RestoreIfMinimized(target);
+        desktop.host.SetForeground(target);
+        const bool takesInput = desktop.host.TakesInput(target, kTakesInputMs);
+        desktop.window.AppliProcess();
+        if (takesInput && desktop.host.ForegroundWindow() == target) return true;
+    }
+    return false;
+}
+
 void ActivateWindow(lisp::BuiltinCall& call) {
     call.lisp.CheckArgCount(call.name, 1, 1, call.args);
     const lisp::Cell title = call.lisp.EvalNextArgOfType(call.name, lisp::ctString, call.args);
@@ -59,7 +78,7 @@ void ActivateWindow(lisp::BuiltinCall& call) {
         // or the next read would take the foreground back from the target.
         desktop.window.AppliProcess();
     }
-    if (!desktop.host.SetForeground(target)) call.result = lisp::MakeNil();
+    if (!BringForward(desktop, target)) call.result = lisp::MakeNil();
 }
 
 constexpr int kDefaultWindowWaitMs = 10000;

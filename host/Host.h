@@ -97,6 +97,11 @@ class Host {
     // --- windows ---
     virtual WindowId ForegroundWindow() = 0;
     virtual bool SetForeground(WindowId window) = 0;
+    // Restores the window when it is minimised.
+    virtual void RestoreIfMinimized(WindowId window) = 0;
+    // True once the window's thread has handled a message sent to it (after its program, when
+    // starting, has become idle), within timeoutMs; false for a hung or missing window.
+    virtual bool TakesInput(WindowId window, int timeoutMs) = 0;
     // Outer rectangle; false when the window does not exist.
     virtual bool WindowRect(WindowId window, Rect& rect) = 0;
     // The title as a 256-byte buffer holds it: at most 255 bytes; empty without one.

@@ -65,10 +65,71 @@ TEST_F(AutomationFixture, ActivateWindowClicksThePlayerWindowThenBringsTheTarget
     window.left = 200;
     EXPECT_EQ("t ", Run("(activate-window \"B\")"));
     EXPECT_EQ("move 205 105|mouse left down|mouse left up|move 0 0", Joined(Trace()));
-    EXPECT_EQ((std::vector<std::string>{"stay on top", "normal z-order", "read messages"}),
+    EXPECT_EQ((std::vector<std::string>{"stay on top", "normal z-order", "read messages",
+                                        "read messages"}),
               window.log);
     EXPECT_EQ("\"B\" ", Run("(get-title)"));
 }
+
+// A desktop whose window "B" is minimised at first, comes forward only after some refusals and
+// answers messages only from some try on.
+class StubbornDesktop : public host::DryRunHost {
+  public:
+    StubbornDesktop(host::Trace trace, int refusals, int deafTries)
+        : DryRunHost(std::move(trace), {}, {{"A", {}}, {"B", {}}}),
+          refusals_(refusals),
+          deafTries_(deafTries) {}
+    void RestoreIfMinimized(host::WindowId window) override {
+        if (window == 2) minimized = false;
+    }
+    bool SetForeground(host::WindowId window) override {
+        ++tries;
+        if (minimized || tries <= refusals_) return false;
+        return DryRunHost::SetForeground(window);
+    }
+    bool TakesInput(host::WindowId window, int timeoutMs) override {
+        return tries > deafTries_ && DryRunHost::TakesInput(window, timeoutMs);
+    }
+    bool minimized = true;
+    int tries = 0;
+
+  private:
+    int refusals_;
+    int deafTries_;
+};
+
+struct ActivationCase {
+    int refusals;   // tries the foreground is refused
+    int deafTries;  // tries the target does not answer
+    std::string printed;
+    std::string trace;
+    int tries;
+};
+
+class ActivationTest : public AutomationFixture,
+                       public ::testing::WithParamInterface<ActivationCase> {};
+
+TEST_P(ActivationTest, RestoresAndTriesUntilTheWindowIsInFrontAndAnswers) {
+    auto owned = std::make_unique<StubbornDesktop>(NewTrace(), GetParam().refusals,
+                                                   GetParam().deafTries);
+    StubbornDesktop& stubborn = *owned;
+    Install(std::move(owned));
+    window.exists = false;
+    EXPECT_EQ(GetParam().printed, Run("(activate-window \"B\")"));
+    EXPECT_EQ(GetParam().trace, Joined(Trace()));
+    EXPECT_EQ(GetParam().tries, stubborn.tries);
+    EXPECT_FALSE(stubborn.minimized);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tries, ActivationTest,
+    ::testing::Values(ActivationCase{0, 0, "t ", "", 1},
+                      ActivationCase{2, 0, "t ", "sleep 100|sleep 100", 3},
+                      // in front, but its thread does not answer yet
+                      ActivationCase{0, 1, "t ", "sleep 100", 2},
+                      // five tries, then nil
+                      ActivationCase{5, 0, "nil ", "sleep 100|sleep 100|sleep 100|sleep 100", 5},
+                      ActivationCase{0, 9, "nil ", "sleep 100|sleep 100|sleep 100|sleep 100", 5}));
 
 TEST_F(AutomationFixture, ActivateWindowWithoutAMatchTouchesNothing) {
     Start({}, {{"A", {}}});
