@@ -47,7 +47,9 @@ class DryRunHost : public Host {
     bool SetForeground(WindowId window) override;
     // No declared window is minimised or busy.
     void RestoreIfMinimized(WindowId /*window*/) override {}
-    bool TakesInput(WindowId window, int /*timeoutMs*/) override { return Window(window) != nullptr; }
+    bool TakesInput(WindowId window, int /*timeoutMs*/) override {
+        return Window(window) != nullptr;
+    }
     bool WindowRect(WindowId window, Rect& rect) override;
     std::string WindowTitle(WindowId window) override;
     std::vector<WindowId> TopLevelWindows() override { return zOrder_; }
