@@ -228,8 +228,7 @@ void TForm1::EndWithoutModifiersHeld() {
     AddLines(end.append);
 }
 
-// A change made while stopped shows now: a press writes its line, and so does a modifier's
-// release.
+// A key or button pressed while stopped and still down is recorded now, wherever it went.
 void TForm1::RecordChangesSinceStop() {
     const auto read = [](int code) { return ReadKey(code, false); };
     for (const InputChange& change : PollChanges(engine_->Down(), read, GetTickCount(), Pointer()))

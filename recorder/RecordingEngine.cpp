@@ -149,6 +149,10 @@ RecordingEnd RecordingEngine::Finish(const std::vector<std::string>& lines) {
         down_[static_cast<std::size_t>(code)] = false;
         pressWritten_[static_cast<std::size_t>(code)] = false;
     }
+    // What is done while stopped is no part of the replay: neither its time nor where it went.
+    lastRecordedMs_.reset();
+    windowTitle_.clear();
+    originAtWindow_ = false;
     return end;
 }
 

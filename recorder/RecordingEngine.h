@@ -53,7 +53,8 @@ class RecordingEngine {
     const KeyStates& Down() const { return down_; }
 
     // Ends the recording held in lines (which may have been edited by hand); the modifiers it
-    // lets go of count as up, so that a resumed recording presses them again.
+    // lets go of count as up, so that a resumed recording presses them again, and a resumed
+    // recording starts with no pause and waits for its first window again.
     RecordingEnd Finish(const std::vector<std::string>& lines);
 
   private:

@@ -222,6 +222,20 @@ TEST(RecordingEngine, RecordsClicksRelativeToTheirWindow) {
                 windows);
 }
 
+TEST(RecordingEngine, ResumesWithNoPauseAndWaitsForItsWindowAgain) {
+    FakeWindows windows;
+    windows.byRightEdge = {{400, {false, "Dummy", {100, 50}}}};
+    recorder::RecordingEngine engine(recorder::BuildRecorderKeyNames(recorder_test::UsScan),
+                                     windows.Readers(), {false, true, 100});
+    const std::string click = "(wait-window \"Dummy\" 10000) | (activate-window \"Dummy\") | "
+                              "(set-origin (get-window-x-pos) (get-window-y-pos)) | "
+                              "(click 1 1 \"l\")";
+    EXPECT_EQ(click, Joined(engine.Record({1, true, 1000, {101, 51}})));
+    engine.Record({1, false, 1010, {101, 51}});
+    engine.Finish({});
+    EXPECT_EQ(click, Joined(engine.RecordResumed({1, true, 60000, {101, 51}})));
+}
+
 TEST(RecordingEngine, ReadsTheWindowsOnlyForPresses) {
     FakeWindows windows;
     recorder::RecordingEngine engine(recorder::BuildRecorderKeyNames(recorder_test::UsScan),
