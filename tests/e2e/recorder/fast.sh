@@ -2,14 +2,15 @@
 # Quick taps and fast Shift chords on Sparlo are recorded whole: every key of taps 25 ms apart,
 # and each chord's Shift press and release around its key. The recording, well past the 30,000
 # characters an edit control keeps by default, is saved whole. TAPS and CHORDS set the counts
-# (the figures reported for the recorder are taken with TAPS=3000 CHORDS=1000).
+# (the figures reported for the recorder are taken with TAPS=3000 CHORDS=1000), LOAD=N runs N
+# busy loops meanwhile.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=../e2e-lib.sh
 source "$E2E_LIB"
 # shellcheck source-path=SCRIPTDIR source=penrik-lib.sh
 source "$(dirname "$0")/penrik-lib.sh"
 
-readonly TAPS=${TAPS:-300} CHORDS=${CHORDS:-700}
+readonly TAPS=${TAPS:-300} CHORDS=${CHORDS:-700} LOAD=${LOAD:-0}
 
 # A driver key list of count copies of key.
 key_list() {
@@ -24,6 +25,7 @@ count_lines() { grep -cxF "$1" <<<"$MEMO_LINES" || true; }
 penrik_prepare $'[Options]\r\ntop=300\r\nleft=700\r\n'
 penrik_start_on_sparlo
 penrik_click "$SPARLO" '#109'
+penrik_load_start "$LOAD"
 # Held 15 ms, 10 ms apart: a tap every 25 ms. The figures are told before the memo is
 # compared, also when changes were lost.
 E2E_DRIVER_LIMIT=$((30 + TAPS / 40)) e2e_driver keys "$(key_list A "$TAPS")" --hold 15
@@ -42,6 +44,7 @@ for ((i = 0; i < TAPS; i++)); do RECORDED+=('(key "A")'); done
 for ((i = 0; i < CHORDS; i++)); do
     RECORDED+=('(key "[Shift++]")' '(key "A")' '(key "[Shift--]")')
 done
+penrik_load_end
 # Too long for the driver's command line: compared here.
 e2e_expect_eq "the memo" "$(printf '%s\n' "${RECORDED[@]}")" "$MEMO_LINES"
 

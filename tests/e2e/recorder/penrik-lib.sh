@@ -13,10 +13,27 @@ readonly SPARLO=Dummy
 WORK=$E2E_OUT/work
 RECORDED=()
 
+# Busy loops that load the machine while a figure is taken (LOAD=N in the tests that take one).
+_penrik_busy=()
+penrik_load_start() {
+    local i
+    for ((i = 0; i < $1; i++)); do
+        (while :; do :; done) &
+        _penrik_busy+=($!)
+    done
+}
+penrik_load_end() {
+    local pid
+    for pid in "${_penrik_busy[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${_penrik_busy[@]}"; do wait "$pid" 2>/dev/null || true; done
+    _penrik_busy=()
+}
+
 # A failed step may leave a modifier or a mouse button down, which would spoil the tests after
-# this one: they are let go before the library's own exit steps.
+# this one: they are let go before the library's own exit steps, and the busy loops are ended.
 _penrik_on_exit() {
     local status=$?
+    penrik_load_end
     if ((status != 0)); then
         e2e_driver key-up SHIFT --then key-up CTRL --then key-up ALT --then mouse-up \
             >/dev/null 2>&1 || true

@@ -52,8 +52,8 @@ unset 'RECORDED[-1]'
 recording_text
 expect_file "temp_rec.l after Alt+Q" "$RECORDING" "$WORK/temp_rec.l"
 expect_file "replaced script" "$RECORDING" "$WORK/exist.l"
-readonly EXIST_ENTRY=exist$'\t'"(load \"$(windows_path "$WORK/exist.l")\")"
-expect_file "Tolvex.MNU" "$OLD_MENU$EXIST_ENTRY"$'\r\n\r\n' "$WORK/Tolvex.MNU"
+exist_entry=exist$'\t'"(load \"$(windows_path "$WORK/exist.l")\")"
+expect_file "Tolvex.MNU" "$OLD_MENU$exist_entry"$'\r\n\r\n' "$WORK/Tolvex.MNU"
 e2e_driver close "$SPARLO" --class TForm1
 wait "$SPARLO_PID" || true
 

@@ -21,16 +21,6 @@ readonly ORIGIN_LINES=('(wait-window "Dummy" 10000)' '(activate-window "Dummy")'
     '(set-origin (get-window-x-pos) (get-window-y-pos))')
 readonly PAUSE='(sleep *)'
 
-busy=()
-end_load() {
-    local pid
-    for pid in "${busy[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for pid in "${busy[@]}"; do wait "$pid" 2>/dev/null || true; done
-    busy=()
-}
-# The library's exit steps read the script's status, kept across the loops' ending.
-trap 'status=$?; end_load; (exit "$status"); _penrik_on_exit' EXIT
-
 # The memo with each pause's length written as "*"; a length not a multiple of 10 stays.
 memo_paced() {
     penrik_memo_lines | sed 's/^(sleep [1-9][0-9]*0)$/(sleep *)/'
@@ -99,10 +89,7 @@ player_script "$APP/replays.l" "(setq *menu* (quote ((\"windows\") (\"end\"))))
 (setq *menu-position* (quote (560 20)))
 (while (= (open-menu) 0) (load \"$(player_winpath "$WORK/windows.l")\"))
 (halt)"
-for ((i = 0; i < LOAD; i++)); do
-    (while :; do :; done) &
-    busy+=($!)
-done
+penrik_load_start "$LOAD"
 player_start "-f=$(player_winpath "$APP/replays.l")"
 
 # Item INDEX (from 0) of the dropped menu of two.
@@ -137,7 +124,7 @@ for ((replay = 1; replay <= REPLAYS; replay++)); do
     e2e_driver wait-gone "$SPARLO" --class TForm1 || e2e_fail "Sparlo did not close"
     wait "$SPARLO_PID" || true
 done
-end_load
+penrik_load_end
 echo "replays with Windows and Pauses $OPTIONS, Sparlo moved $MOVE, $LOAD busy loops: $matched/$REPLAYS matched"
 menu_choose 1
 player_expect_end "the menu's end"
