@@ -12,6 +12,11 @@ readonly SPARLO=Dummy
 
 WORK=$E2E_OUT/work
 RECORDED=()
+# What Penrik.INI asks for, read when Penrik starts: clicks relative to their window (the
+# window's origin lines before its first click), and pauses, which the memo is compared without.
+PENRIK_WINDOWS=0 PENRIK_PAUSES=0
+# The memo's text as last seen matching RECORDED, pauses included.
+MEMO_SEEN=
 
 # Busy loops that load the machine while a figure is taken (LOAD=N in the tests that take one).
 _penrik_busy=()
@@ -55,8 +60,16 @@ penrik_prepare() {
 # The Windows form of a path under the Unix root (Wine's drive Z:).
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 
+# The value of a key of Penrik.INI's [Options] in WORK; 0 when it is not there.
+penrik_option() {
+    local value
+    value=$(tr -d '\r' <"$WORK/Penrik.INI" 2>/dev/null | sed -n "s/^$1=//p" | tail -1)
+    echo "${value:-0}"
+}
+
 penrik_start() {
-    RECORDED=()
+    RECORDED=() MEMO_SEEN= _penrik_window=
+    PENRIK_WINDOWS=$(penrik_option Windows) PENRIK_PAUSES=$(penrik_option Pauses)
     e2e_start "$WORK/Penrik.exe"
     PENRIK_PID=$E2E_PID
     e2e_driver find "$PENRIK" --class TForm1 --timeout 15000 >/dev/null ||
@@ -71,13 +84,26 @@ sparlo_start() {
         e2e_fail "the Sparlo window did not appear"
 }
 
-# Waits until the memo holds exactly the recorded lines.
+# The condition that the memo holds the recorded lines once its pauses are left out.
+_penrik_memo_unpaused() {
+    MEMO_SEEN=$(e2e_driver text "$PENRIK" "$MEMO")
+    local lines
+    lines=$(tr -d '\r' <<<"$MEMO_SEEN" | grep -v '^(sleep [0-9]*)$') || true
+    [[ $lines == "$(printf '%s\n' "${RECORDED[@]}")" ]] || { echo "$lines"; return 1; }
+}
+
+# Waits until the memo holds exactly the recorded lines (and, with Pauses, any pauses).
 penrik_expect_memo() {
     local IFS=$'\n' text
     text=$(printf '%s\r\n' "${RECORDED[@]}")
     text=${text%$'\r'}
+    if [[ $PENRIK_PAUSES != 0 ]]; then
+        e2e_wait_until 5 "the memo does not hold the lines ${RECORDED[*]}" _penrik_memo_unpaused
+        return
+    fi
     e2e_driver wait-text "$PENRIK" "$MEMO" "$text" --timeout 5000 ||
         e2e_fail "the memo does not hold the lines ${RECORDED[*]}"
+    MEMO_SEEN=$text
 }
 
 # Adds a line to the expected recording and waits for it.
@@ -101,11 +127,21 @@ control_centre() {
     echo "$(((left + right) / 2)) $(((top + bottom) / 2))"
 }
 
-# A left click at the control, its press recorded before the button is let go.
+# A left click at the control of a window (of class TForm1), its press recorded before the
+# button is let go.
 penrik_click() {
-    local x y
+    local x y left top
     read -r x y < <(control_centre "$1" "$2")
     e2e_driver mouse-down "$x" "$y"
+    if [[ $PENRIK_WINDOWS == 1 ]]; then
+        if [[ $_penrik_window != "$1" ]]; then
+            RECORDED+=("(wait-window \"$1\" 10000)" "(activate-window \"$1\")"
+                "(set-origin (get-window-x-pos) (get-window-y-pos))")
+            _penrik_window=$1
+        fi
+        read -r left top _ < <(e2e_driver rect "$1" --class TForm1)
+        x=$((x - left)) y=$((y - top))
+    fi
     penrik_expect_line "(click $x $y \"l\")"
     e2e_driver mouse-up
 }
@@ -144,6 +180,8 @@ recording_text() {
     RECORDING=
     local line
     for line in "${RECORDED[@]}"; do RECORDING+=$line$'\r\n'; done
+    # Pauses are as long as the test's steps took: the memo as last seen has them.
+    [[ $PENRIK_PAUSES == 0 || -z $MEMO_SEEN ]] || RECORDING=${MEMO_SEEN%$'\r\n'}$'\r\n'
 }
 
 expect_file() {

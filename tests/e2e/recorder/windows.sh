@@ -90,7 +90,21 @@ player_script "$APP/replays.l" "(setq *menu* (quote ((\"windows\") (\"end\"))))
 (while (= (open-menu) 0) (load \"$(player_winpath "$WORK/windows.l")\"))
 (halt)"
 penrik_load_start "$LOAD"
-player_start "-f=$(player_winpath "$APP/replays.l")"
+# Each fresh Sparlo starts while the menu is open: a window starting as the player opens its
+# menu could take the keys that open it.
+start_replays() {
+    player_start "-f=$(player_winpath "$APP/replays.l")"
+    e2e_driver find "" --class "#32768" --timeout 15000 >/dev/null || e2e_fail "no menu dropped"
+}
+# A replay whose keys went to the player's own window may leave it idle without its menu: it is
+# ended, by its PID when it does not close, and started again.
+restart_replays() {
+    e2e_driver close "$TITLE" --class TForm_SG || true
+    timeout 10 tail --pid="$PLAYER_PID" -f /dev/null || kill "$PLAYER_PID" 2>/dev/null || true
+    wait "$PLAYER_PID" || true
+    start_replays
+}
+start_replays
 
 # Item INDEX (from 0) of the dropped menu of two.
 menu_choose() {
@@ -119,7 +133,10 @@ for ((replay = 1; replay <= REPLAYS; replay++)); do
         echo "replay $replay: Sparlo's edits read $(sparlo_edits)"
     fi
     # The replay has ended when the menu is back.
-    e2e_driver find "" --class "#32768" --timeout 25000 >/dev/null || e2e_fail "the menu did not come back"
+    if ! e2e_driver find "" --class "#32768" --timeout 25000 >/dev/null; then
+        echo "replay $replay: the menu did not come back"
+        restart_replays
+    fi
     e2e_driver close "$SPARLO" --class TForm1
     e2e_driver wait-gone "$SPARLO" --class TForm1 || e2e_fail "Sparlo did not close"
     wait "$SPARLO_PID" || true
