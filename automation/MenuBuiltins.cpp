@@ -108,8 +108,9 @@ void BuildMacroMenu(lisp::BuiltinCall& call, Desktop& desktop) {
     }
 }
 
-void MenuItemClicked(lisp::Interpreter& lisp, MenuFormState& menu, int index) {
-    if (lisp.Player().FormOpenFlag && index >= 0 &&
+void MenuItemClicked(lisp::Interpreter& lisp, const session::PlayerState& player,
+                     MenuFormState& menu, int index) {
+    if (player.FormOpenFlag && index >= 0 &&
         index < static_cast<int>(menu.MenuActions.size())) {
         lisp.Eval(menu.MenuActions[static_cast<std::size_t>(index)]);
     }

@@ -26,7 +26,7 @@ void TForm_SG::SetMenuItems(const std::vector<std::string>& captions) {
 
 // An error of the action is shown like any error of a window event; the choice is then kept.
 void TForm_SG::MainMenuClick(int index) {
-    RunEvaluation([this, index] { automation::MenuItemClicked(*lisp_, menuForm_, index); });
+    RunEvaluation([this, index] { automation::MenuItemClicked(*lisp_, player_, menuForm_, index); });
 }
 
 void TForm_SG::ActivateMainWindow() {

@@ -45,9 +45,9 @@ private:
     bool utf8_;
 };
 
-lisp::PlayerState MakePlayerState(const VeskOptions& options, const std::string& exeDir,
+session::PlayerState MakePlayerState(const VeskOptions& options, const std::string& exeDir,
                                   host::Host& desktop) {
-    lisp::PlayerState player;
+    session::PlayerState player;
     player.ExeDir = exeDir;
     automation::TakeSettings(player, automation::ReadSettings(options.iniPath.empty()
                                                                    ? exeDir + "Tolvex.INI"
@@ -98,11 +98,10 @@ int RunVesk(const VeskOptions& options, const std::string& exeDir, std::ostream&
         dryRun.windows = options.windows;
         const std::unique_ptr<host::Host> desktop = host::MakeHost(options.dryRun, dryRun);
         const InterruptRelease interrupt(*desktop);
-        lisp::PlayerState player = MakePlayerState(options, exeDir, *desktop);
-        VeskDesktop automation(*desktop);
+        session::PlayerState player = MakePlayerState(options, exeDir, *desktop);
+        VeskDesktop automation(*desktop, player);
         // On the heap: its tables are hundreds of kilobytes.
-        const auto lisp =
-            std::make_unique<lisp::Interpreter>(*desktop, player, automation.BuiltinTables());
+        const auto lisp = std::make_unique<lisp::Interpreter>(*desktop, automation.Embedding());
         return Evaluate(options, *lisp, outLines, errLines);
     } catch (const automation::HaltRequest& halt) {
         return halt.exitCode;

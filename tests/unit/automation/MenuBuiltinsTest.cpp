@@ -106,10 +106,10 @@ TEST_F(AutomationFixture, TheDryRunStopsWithoutAFittingChoice) {
 TEST_F(AutomationFixture, AClickRunsTheActionOnlyWhileTheFormIsOpen) {
     Start({"0"});
     Run("(setq *menu* '((\"a\" setq clicked 1) (\"b\")))\n(open-menu)");
-    automation::MenuItemClicked(Lisp(), window.menuForm, 1);
+    automation::MenuItemClicked(Lisp(), player, window.menuForm, 1);
     EXPECT_EQ(1, window.menuForm.MenuChoice);
     player.FormOpenFlag = true;
-    automation::MenuItemClicked(Lisp(), window.menuForm, 1);  // an entry of only a caption does nothing
+    automation::MenuItemClicked(Lisp(), player, window.menuForm, 1);  // an entry of only a caption does nothing
     EXPECT_EQ(1, window.menuForm.MenuChoice);
 }
 
