@@ -84,7 +84,8 @@ std::vector<std::string> RecordingEngine::PressLines(const InputChange& change,
 void RecordingEngine::AddPause(std::uint32_t timeMs, std::vector<std::string>& lines) const {
     if (options_.pausesMs <= 0 || !lastRecordedMs_) return;
     const std::uint32_t pause = timeMs - *lastRecordedMs_;  // the clock may wrap
-    if (pause >= static_cast<std::uint32_t>(options_.pausesMs)) {
+    // A pause that rounds to nothing is no pause.
+    if (pause >= static_cast<std::uint32_t>(options_.pausesMs) && RoundedToTen(pause) > 0) {
         lines.push_back(Line(SleepCall(RoundedToTen(pause))));
     }
 }

@@ -86,9 +86,8 @@ sparlo_start() {
 
 # The condition that the memo holds the recorded lines once its pauses are left out.
 _penrik_memo_unpaused() {
-    MEMO_SEEN=$(e2e_driver text "$PENRIK" "$MEMO")
     local lines
-    lines=$(tr -d '\r' <<<"$MEMO_SEEN" | grep -v '^(sleep [0-9]*)$') || true
+    lines=$(e2e_driver text "$PENRIK" "$MEMO" | tr -d '\r' | grep -v '^(sleep [0-9]*)$') || true
     [[ $lines == "$(printf '%s\n' "${RECORDED[@]}")" ]] || { echo "$lines"; return 1; }
 }
 
@@ -99,6 +98,8 @@ penrik_expect_memo() {
     text=${text%$'\r'}
     if [[ $PENRIK_PAUSES != 0 ]]; then
         e2e_wait_until 5 "the memo does not hold the lines ${RECORDED[*]}" _penrik_memo_unpaused
+        # The condition ran in a subshell of its own: the text it matched is read again here.
+        MEMO_SEEN=$(e2e_driver text "$PENRIK" "$MEMO")
         return
     fi
     e2e_driver wait-text "$PENRIK" "$MEMO" "$text" --timeout 5000 ||

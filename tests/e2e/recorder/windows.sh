@@ -17,70 +17,27 @@ source "$(dirname "$0")/penrik-lib.sh"
 source "$(dirname "$0")/../player/player-lib.sh"
 
 readonly REPLAYS=${REPLAYS:-2} LOAD=${LOAD:-0} OPTIONS=${OPTIONS:-on} MOVE=${MOVE:-1}
-readonly ORIGIN_LINES=('(wait-window "Dummy" 10000)' '(activate-window "Dummy")'
-    '(set-origin (get-window-x-pos) (get-window-y-pos))')
-readonly PAUSE='(sleep *)'
-
-# The memo with each pause's length written as "*"; a length not a multiple of 10 stays.
-memo_paced() {
-    penrik_memo_lines | sed 's/^(sleep [1-9][0-9]*0)$/(sleep *)/'
-}
-
-# The condition that the memo holds the RECORDED lines, pauses as "*".
-memo_holds_recorded() {
-    local memo
-    memo=$(memo_paced)
-    [[ $memo == "$(printf '%s\n' "${RECORDED[@]}")" ]] || { echo "$memo"; return 1; }
-}
-
-# Adds the lines of the next change, after its pause when pauses are recorded, and waits.
-expect_change() {
-    if [[ $OPTIONS == on && ${#RECORDED[@]} -gt 0 ]]; then RECORDED+=("$PAUSE"); fi
-    RECORDED+=("$@")
-    e2e_wait_until 5 "the memo does not hold the recorded lines" memo_holds_recorded
-}
-
-# A left click on a Sparlo control, recorded relative to Sparlo with its origin lines first.
-record_click() {
-    local control=$1 origin=("${@:2}") x y left top
-    read -r x y < <(control_centre "$SPARLO" "$control")
-    e2e_driver mouse-down "$x" "$y"
-    if [[ $OPTIONS == on ]]; then
-        read -r left top _ < <(e2e_driver rect "$SPARLO" --class TForm1)
-        expect_change "${origin[@]}" "(click $((x - left)) $((y - top)) \"l\")"
-    else
-        expect_change "(click $x $y \"l\")"
-    fi
-    e2e_driver mouse-up
-}
-
-record_key() {
-    e2e_driver key-down "$1"
-    expect_change "$2"
-    e2e_driver key-up "$1"
-}
-
 if [[ $OPTIONS == on ]]; then
+    # Every pause that rounds to 10 ms or more is written.
     penrik_prepare $'[Options]\r\ntop=-10\r\nleft=-10\r\nWindows=1\r\nPauses=1\r\n'
 else
     penrik_prepare $'[Options]\r\ntop=-10\r\nleft=-10\r\n'
 fi
 penrik_start_on_sparlo
-record_click '#109' "${ORIGIN_LINES[@]}"
-e2e_driver key-down SHIFT
-expect_change '(key "[Shift++]")'
-record_key H '(key "H")'
-e2e_driver key-up SHIFT
-expect_change '(key "[Shift--]")'
-record_key I '(key "I")'
-record_click '#110'
-record_key 4 '(key "4")'
-record_key 2 '(key "2")'
+penrik_record_hi
+penrik_click "$SPARLO" '#110'
+penrik_key 4 '(key "4")'
+penrik_key 2 '(key "2")'
 recorded_edits="$(e2e_text "$SPARLO" '#109')|$(e2e_text "$SPARLO" '#110')"
 e2e_expect_eq "Sparlo's edits after the recording" "Hi|42" "$recorded_edits"
 penrik_own_click "$QUIT"
 penrik_save_as "$WORK/windows.l"
 penrik_expect_end
+recording_text
+expect_file "the saved recording" "$RECORDING" "$WORK/windows.l"
+if [[ $OPTIONS == on ]] && ! grep -q '^(sleep [1-9][0-9]*0)' "$WORK/windows.l"; then
+    e2e_fail "the recording holds no pause"
+fi
 e2e_driver close "$SPARLO" --class TForm1
 e2e_driver wait-gone "$SPARLO" --class TForm1 || e2e_fail "Sparlo did not close"
 
