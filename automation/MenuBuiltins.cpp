@@ -5,6 +5,7 @@
 #include "Desktop.h"
 #include "KeySequence.h"
 #include "MacroMenu.h"
+#include "SettingRange.h"
 
 namespace automation {
 namespace {
@@ -12,6 +13,8 @@ namespace {
 constexpr int kCornerOffset = 5;
 constexpr int kVkMenu = 0x12;  // Alt
 constexpr int kAcceleratorKey = 'T';
+// Tries to bring the window in front before the keystroke; each waits for the next message.
+constexpr int kFrontAttempts = 10;
 
 // The menu shows the captions read so far however the build ends.
 class MenuItemsShown {
@@ -41,10 +44,41 @@ void PlaceWindow(lisp::BuiltinCall& call, Desktop& desktop) {
     }
     call.lisp.CheckArgCount(call.name, 2, 2, position);
     lisp::Cell cursor = position;
-    desktop.window.SetTop(
-        call.lisp.CheckArgType(call.name, lisp::ctInteger, call.lisp.NextArg(cursor)).carInt);
-    desktop.window.SetLeft(
-        call.lisp.CheckArgType(call.name, lisp::ctInteger, call.lisp.NextArg(cursor)).carInt);
+    constexpr std::string_view kVariable = "*menu-position*";
+    const int top = IntegerInRange(call, kVariable, call.lisp.NextArg(cursor), kPositionRange);
+    const int left = IntegerInRange(call, kVariable, call.lisp.NextArg(cursor), kPositionRange);
+    desktop.window.SetTop(top);
+    desktop.window.SetLeft(left);
+}
+
+// Where the window idled: the menu moves it under the pointer, where the next recorded click of
+// the chosen macro may land.
+class IdlePlaceKept {
+  public:
+    explicit IdlePlaceKept(PlayerWindow& window)
+        : window_(window), top_(window.Top()), left_(window.Left()) {}
+    ~IdlePlaceKept() {
+        if (window_.Top() != top_) window_.SetTop(top_);
+        if (window_.Left() != left_) window_.SetLeft(left_);
+    }
+    IdlePlaceKept(const IdlePlaceKept&) = delete;
+    IdlePlaceKept& operator=(const IdlePlaceKept&) = delete;
+
+  private:
+    PlayerWindow& window_;
+    const int top_;
+    const int left_;
+};
+
+// A program the last macro started may take the foreground while the menu waits; the keystroke
+// would go to it.
+bool BringMainWindowToFront(PlayerWindow& window) {
+    for (int attempt = 0; attempt < kFrontAttempts; ++attempt) {
+        if (window.MainWindowInFront()) return true;
+        window.ActivateMainWindow();
+        window.WaitForMessages();
+    }
+    return window.MainWindowInFront();
 }
 
 void DropMenu(host::Host& host) {
@@ -69,15 +103,15 @@ int ScriptedChoice(const std::string& answer, int itemCount) {
 void OpenMenu(lisp::BuiltinCall& call) {
     Desktop desktop = DesktopOf(call);
     BuildMacroMenu(call, desktop);
-    lisp::Cell wait;
-    call.lisp.ReadGlobalVar("*menu-wait*", wait);
-    const int waitMs = call.lisp.CheckArgType(call.name, lisp::ctInteger, wait).carInt;
+    const int waitMs = IntegerSetting(call, "*menu-wait*", kWaitRange);
+    const IdlePlaceKept idlePlace(desktop.window);
     PlaceWindow(call, desktop);
     desktop.window.ActivateMainWindow();
     MenuFormState& menu = desktop.window.MenuForm();
     menu.MenuChoice = -1;
     desktop.host.Sleep(waitMs);
-    DropMenu(desktop.host);
+    // Not in front, the menu is opened by the person's click on the window's menu bar.
+    if (BringMainWindowToFront(desktop.window)) DropMenu(desktop.host);
     if (auto answer = desktop.host.ScriptedAnswer(host::Prompt::Menu)) {
         menu.MenuChoice = ScriptedChoice(*answer, menu.MenuItemCount);
     }

@@ -60,8 +60,10 @@ class Interpreter {
     const std::string& InterpreterBanner() const { return banner_; }
     bool StrictDeclarations() const { return strict_; }
     // Reads and evaluates a script file; false when it does not exist or the external
-    // converter cannot be started. printed (when given) receives the printed last value.
-    bool LoadFile(const std::string& name, std::string* printed = nullptr);
+    // converter cannot be started. printed (when given) receives the printed last value. A
+    // file that cannot be read, is not a regular file or is too large is an error of load at
+    // from.
+    bool LoadFile(const std::string& name, std::string* printed = nullptr, LocationId from = 0);
     // The steps of `load-string`: the text as one source line, place text "load-string".
     void LoadString(const std::string& text);
     // The Lisp console's run: fresh interpreter, the lines, Tokenize with an empty place,
@@ -69,7 +71,8 @@ class Interpreter {
     std::string EvaluateConsoleText(const std::vector<std::string>& lines);
     int PreprocessLine(const std::string& line);
     std::string StripComment(const std::string& line) const;
-    std::string EvalTopLevel(int first, int last);
+    std::string EvalTopLevel(int first, int last);  // the printed last value
+    Cell EvalTopLevelValue(int first, int last);     // the last value, not printed
 
     // --- reader and printer ---
     void Tokenize(const std::string& place);
@@ -295,7 +298,6 @@ class Interpreter {
     void ReadDottedCdr(int before, int& pos, int last, int cell);
     int ReadSubList(int before, int pos, int last, LocationId location);
     LocationId PlaceLocation(const std::string& place, int line);
-    void PrintInto(std::string& out, const Cell& cell, int depth) const;
 
     // initialisation internals
     void ResetStore();

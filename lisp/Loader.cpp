@@ -6,7 +6,7 @@
 
 namespace lisp {
 
-bool Interpreter::LoadFile(const std::string& name, std::string* printed) {
+bool Interpreter::LoadFile(const std::string& name, std::string* printed, LocationId from) {
     std::string file = name;
     if (embedding_.convertScript) {
         std::optional<std::string> converted = embedding_.convertScript(name);
@@ -14,16 +14,23 @@ bool Interpreter::LoadFile(const std::string& name, std::string* printed) {
         file = std::move(*converted);
     }
     std::vector<std::string> lines;
+    const FileReader reader{LocationText(from), "load"};
     const std::string path = NativePath(file);
-    if (!FileExists(path) || !ReadSourceLines(path, lines)) return false;
+    if (!ReadSourceLines(path, lines, reader)) {
+        // One that is there but cannot be read (no right to it) is no missing file.
+        if (FileExists(path)) {
+            throw LispError(reader.location, reader.routine, "ファイルを読み込めません", file);
+        }
+        return false;
+    }
     reader_.sourceLines.clear();
     const int first = heap_.Used() + 1;
     const int tokenStart = TokenCount();
     for (const std::string& line : lines) PreprocessLine(line);
     Tokenize(file);
     ReadForms(tokenStart, TokenCount() - 1);
-    std::string last = EvalTopLevel(first, heap_.Used());
-    if (printed != nullptr) *printed = std::move(last);
+    const Cell last = EvalTopLevelValue(first, heap_.Used());
+    if (printed != nullptr) *printed = PrintCell(last);
     return true;
 }
 
@@ -34,7 +41,7 @@ void Interpreter::LoadString(const std::string& text) {
     Tokenize("load-string");
     const int first = heap_.Used() + 1;
     ReadForms(tokenStart, TokenCount() - 1);
-    EvalTopLevel(first, heap_.Used());
+    EvalTopLevelValue(first, heap_.Used());
 }
 
 std::string Interpreter::EvaluateConsoleText(const std::vector<std::string>& lines) {
@@ -62,7 +69,6 @@ bool Interpreter::ApplyDirective(const std::string& line) {
     const int close = jstr::JPos("}", trimmed);
     if (trimmed.compare(0, 4, "{$I ") == 0 && close > 0) {
         const std::string path = jstr::JTrim(jstr::JCopy(trimmed, 5, close - 5));
-        if (!FileExists(NativePath(path))) throw LispError("ファイル " + path + " がありません");
         AppendFileLines(path);
         return true;
     }
@@ -74,9 +80,11 @@ bool Interpreter::ApplyDirective(const std::string& line) {
     return false;
 }
 
+// A refused file is reported at the directive's line.
 void Interpreter::AppendFileLines(const std::string& path) {
     std::vector<std::string> lines;
-    if (!ReadSourceLines(NativePath(path), lines)) {
+    const std::string line = std::to_string(reader_.sourceLines.size() + 1);
+    if (!ReadSourceLines(NativePath(path), lines, FileReader{line, {}})) {
         throw LispError("ファイル " + path + " がありません");
     }
     for (const std::string& line : lines) reader_.sourceLines.push_back(StripComment(line));
@@ -112,10 +120,14 @@ std::string Interpreter::StripComment(const std::string& line) const {
 }
 
 std::string Interpreter::EvalTopLevel(int first, int last) {
+    return PrintCell(EvalTopLevelValue(first, last));
+}
+
+Cell Interpreter::EvalTopLevelValue(int first, int last) {
     if (first == 0) first = 1;
     if (last == 0) last = heap_.Used();
     Cell value = heap_.Unset();
-    if (first > last) return PrintCell(value);
+    if (first > last) return value;
     int i = first;
     do {
         const Cell& cell = CellAt(i);
@@ -124,7 +136,7 @@ std::string Interpreter::EvalTopLevel(int first, int last) {
         value = Eval(cell);
         i = next;
     } while (value.carType != ctQuit && i <= last);
-    return PrintCell(value);
+    return value;
 }
 
 }  // namespace lisp
