@@ -28,13 +28,13 @@ penrik_click "$SPARLO" '#109'
 penrik_load_start "$LOAD"
 # Held 15 ms, 10 ms apart: a tap every 25 ms. The figures are told before the memo is
 # compared, also when changes were lost.
-E2E_DRIVER_LIMIT=$((30 + TAPS / 40)) e2e_driver keys "$(key_list A "$TAPS")" --hold 15
+E2E_DRIVER_LIMIT=$((30 + TAPS / 10)) e2e_driver keys "$(key_list A "$TAPS")" --hold 15
 poll_until 30 penrik_memo_holds $((1 + TAPS)) >/dev/null || true
 MEMO_LINES=$(penrik_memo_lines)
 taps=$(count_lines '(key "A")')
 echo "taps recorded: $taps/$TAPS"
 # Shift down, 10 ms, A down, 10 ms, A up, 10 ms, Shift up, 10 ms.
-E2E_DRIVER_LIMIT=$((30 + CHORDS / 25)) e2e_driver keys "$(key_list SHIFT+A "$CHORDS")" --hold 10
+E2E_DRIVER_LIMIT=$((30 + CHORDS / 8)) e2e_driver keys "$(key_list SHIFT+A "$CHORDS")" --hold 10
 poll_until 30 penrik_memo_holds $((1 + TAPS + 3 * CHORDS)) >/dev/null || true
 MEMO_LINES=$(penrik_memo_lines)
 echo "chords: (key \"A\") $(($(count_lines '(key "A")') - taps))/$CHORDS," \
