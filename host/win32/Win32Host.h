@@ -4,6 +4,9 @@
 
 #include <windows.h>
 
+#include <memory>
+
+#include "ClipboardOwner.h"
 #include "Host.h"
 
 namespace host {
@@ -68,7 +71,7 @@ class Win32Host : public Host {
     bool OpenClipboardForUs();
 
     HWND mainWindow_ = nullptr;
-    HWND clipboardOwner_ = nullptr;  // created on first use: SetClipboardData needs an owner
+    std::unique_ptr<ClipboardOwner> clipboardOwner_;  // made on first use: SetClipboardData needs one
 };
 
 }  // namespace host
