@@ -12,6 +12,9 @@ namespace {
 constexpr int kCornerOffset = 5;
 constexpr int kVkMenu = 0x12;  // Alt
 constexpr int kAcceleratorKey = 'T';
+// The last macro's keys are read before the menu comes forward: the window that loses the focus
+// drops the input it has not read.
+constexpr int kInputReadMs = 1000;
 
 // The menu shows the captions read so far however the build ends.
 class MenuItemsShown {
@@ -73,6 +76,7 @@ void OpenMenu(lisp::BuiltinCall& call) {
     call.lisp.ReadGlobalVar("*menu-wait*", wait);
     const int waitMs = call.lisp.CheckArgType(call.name, lisp::ctInteger, wait).carInt;
     PlaceWindow(call, desktop);
+    desktop.host.LetForegroundReadInput(kInputReadMs);
     desktop.window.ActivateMainWindow();
     MenuFormState& menu = desktop.window.MenuForm();
     menu.MenuChoice = -1;

@@ -111,6 +111,9 @@ class Host {
     // True once the window's thread has handled a message sent to it (after its program, when
     // starting, has become idle), within timeoutMs; false for a hung or missing window.
     virtual bool TakesInput(WindowId window, int timeoutMs) = 0;
+    // Waits, at most timeoutMs, until the foreground window's program has read the input sent to
+    // it so far: input still queued when another window comes forward goes to that window.
+    virtual void LetForegroundReadInput(int timeoutMs) = 0;
     // Outer rectangle; false when the window does not exist.
     virtual bool WindowRect(WindowId window, Rect& rect) = 0;
     // The title as a 256-byte buffer holds it: at most 255 bytes; empty without one.

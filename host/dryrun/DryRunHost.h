@@ -47,6 +47,7 @@ class DryRunHost : public Host {
     bool SetForeground(WindowId window) override;
     // No declared window is minimised or busy.
     void RestoreIfMinimized(WindowId /*window*/) override {}
+    void LetForegroundReadInput(int /*timeoutMs*/) override {}
     bool TakesInput(WindowId window, int /*timeoutMs*/) override {
         return Window(window) != nullptr;
     }

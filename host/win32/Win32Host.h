@@ -35,6 +35,7 @@ class Win32Host : public Host {
     bool SetForeground(WindowId window) override;
     void RestoreIfMinimized(WindowId window) override;
     bool TakesInput(WindowId window, int timeoutMs) override;
+    void LetForegroundReadInput(int timeoutMs) override;
     bool WindowRect(WindowId window, Rect& rect) override;
     std::string WindowTitle(WindowId window) override;
     std::string ListedWindowTitle(WindowId window) override;
