@@ -70,6 +70,13 @@ struct MessageBoxRequest {
     bool setForeground = true;
 };
 
+// Why input sent now would reach no window.
+enum class InputRefusal {
+    None,
+    OtherDesktop,     // the input desktop is not ours: the workstation is locked
+    HigherIntegrity,  // the foreground window's program runs at a higher integrity level
+};
+
 // How a window message is delivered to another program's window.
 enum class Delivery { Send, Post };
 
@@ -100,6 +107,8 @@ class Host {
 
     // --- mouse ---
     virtual void SendMouseButton(MouseButton button, bool down) = 0;
+    // Asked before keys, clicks and pastes are sent: the system drops refused input silently.
+    virtual InputRefusal WhyInputCannotArrive() = 0;
     virtual void MovePointer(int x, int y) = 0;
     virtual Point PointerPosition() = 0;
 

@@ -40,6 +40,7 @@ class DryRunHost : public Host {
     int MapVirtualKeyCode(int code, int mapType) override;
 
     void SendMouseButton(MouseButton button, bool down) override;
+    InputRefusal WhyInputCannotArrive() override { return InputRefusal::None; }
     void MovePointer(int x, int y) override;
     Point PointerPosition() override { return pointer_; }
 

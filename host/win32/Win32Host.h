@@ -28,6 +28,7 @@ class Win32Host : public Host {
     int MapVirtualKeyCode(int code, int mapType) override;
 
     void SendMouseButton(MouseButton button, bool down) override;
+    InputRefusal WhyInputCannotArrive() override;
     void MovePointer(int x, int y) override;
     Point PointerPosition() override;
 
