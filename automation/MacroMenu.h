@@ -6,6 +6,7 @@
 #include "Builtins.h"
 #include "Interpreter.h"
 #include "MenuFormState.h"
+#include "PlayerState.h"
 
 namespace automation {
 
@@ -18,6 +19,7 @@ void BuildMacroMenu(lisp::BuiltinCall& call, Desktop& desktop);
 
 // A click on item `index` (0-based): while the form is open the entry's action is evaluated
 // first; an error it raises escapes before the choice is recorded.
-void MenuItemClicked(lisp::Interpreter& lisp, MenuFormState& menu, int index);
+void MenuItemClicked(lisp::Interpreter& lisp, const session::PlayerState& player,
+                     MenuFormState& menu, int index);
 
 }  // namespace automation

@@ -15,6 +15,8 @@ constexpr int kAcceleratorKey = 'T';
 // The last macro's keys are read before the menu comes forward: the window that loses the focus
 // drops the input it has not read.
 constexpr int kInputReadMs = 1000;
+// Tries to bring the window in front before the keystroke; each waits for the next message.
+constexpr int kFrontAttempts = 10;
 
 // The menu shows the captions read so far however the build ends.
 class MenuItemsShown {
@@ -50,6 +52,36 @@ void PlaceWindow(lisp::BuiltinCall& call, Desktop& desktop) {
         call.lisp.CheckArgType(call.name, lisp::ctInteger, call.lisp.NextArg(cursor)).carInt);
 }
 
+// Where the window idled: the menu moves it under the pointer, where the next recorded click of
+// the chosen macro may land.
+class IdlePlaceKept {
+  public:
+    explicit IdlePlaceKept(PlayerWindow& window)
+        : window_(window), top_(window.Top()), left_(window.Left()) {}
+    ~IdlePlaceKept() {
+        if (window_.Top() != top_) window_.SetTop(top_);
+        if (window_.Left() != left_) window_.SetLeft(left_);
+    }
+    IdlePlaceKept(const IdlePlaceKept&) = delete;
+    IdlePlaceKept& operator=(const IdlePlaceKept&) = delete;
+
+  private:
+    PlayerWindow& window_;
+    const int top_;
+    const int left_;
+};
+
+// A program the last macro started may take the foreground while the menu waits; the keystroke
+// would go to it.
+bool BringMainWindowToFront(PlayerWindow& window) {
+    for (int attempt = 0; attempt < kFrontAttempts; ++attempt) {
+        if (window.MainWindowInFront()) return true;
+        window.ActivateMainWindow();
+        window.WaitForMessages();
+    }
+    return window.MainWindowInFront();
+}
+
 void DropMenu(host::Host& host) {
     SendKeyEvent(host, kVkMenu, false);
     SendKeyEvent(host, kAcceleratorKey, false);
@@ -75,13 +107,15 @@ void OpenMenu(lisp::BuiltinCall& call) {
     lisp::Cell wait;
     call.lisp.ReadGlobalVar("*menu-wait*", wait);
     const int waitMs = call.lisp.CheckArgType(call.name, lisp::ctInteger, wait).carInt;
+    const IdlePlaceKept idlePlace(desktop.window);
     PlaceWindow(call, desktop);
     desktop.host.LetForegroundReadInput(kInputReadMs);
     desktop.window.ActivateMainWindow();
     MenuFormState& menu = desktop.window.MenuForm();
     menu.MenuChoice = -1;
     desktop.host.Sleep(waitMs);
-    DropMenu(desktop.host);
+    // Not in front, the menu is opened by the person's click on the window's menu bar.
+    if (BringMainWindowToFront(desktop.window)) DropMenu(desktop.host);
     if (auto answer = desktop.host.ScriptedAnswer(host::Prompt::Menu)) {
         menu.MenuChoice = ScriptedChoice(*answer, menu.MenuItemCount);
     }
@@ -112,8 +146,9 @@ void BuildMacroMenu(lisp::BuiltinCall& call, Desktop& desktop) {
     }
 }
 
-void MenuItemClicked(lisp::Interpreter& lisp, MenuFormState& menu, int index) {
-    if (lisp.Player().FormOpenFlag && index >= 0 &&
+void MenuItemClicked(lisp::Interpreter& lisp, const session::PlayerState& player,
+                     MenuFormState& menu, int index) {
+    if (player.FormOpenFlag && index >= 0 &&
         index < static_cast<int>(menu.MenuActions.size())) {
         lisp.Eval(menu.MenuActions[static_cast<std::size_t>(index)]);
     }

@@ -1,13 +1,16 @@
 #include "SettingsFile.h"
 
+#include "FileText.h"
 #include "IniFile.h"
 
 namespace automation {
 
-lisp::Settings ReadSettings(const std::string& path) {
-    lisp::Settings s;
+session::Settings ReadSettings(const std::string& path) {
+    session::Settings s;
     ini::IniFile file;
-    if (file.Load(path) != ini::IniFile::LoadResult::kLoaded) return s;
+    const fileio::ReadOutcome loaded = file.Load(path);
+    lisp::CheckNotRefused(loaded, path, {});
+    if (loaded != fileio::ReadOutcome::kRead) return s;
     auto integer = [&](const char* section, const char* key, int& value) {
         value = file.ReadInteger(section, key, value);
     };
@@ -39,7 +42,7 @@ lisp::Settings ReadSettings(const std::string& path) {
     return s;
 }
 
-void TakeSettings(lisp::PlayerState& player, const lisp::Settings& settings) {
+void TakeSettings(session::PlayerState& player, const session::Settings& settings) {
     player.settings = settings;
     player.NotLisp = settings.notLisp == 1;
     player.HideTaskbar = settings.hideTaskbar == 1;

@@ -19,11 +19,11 @@
 #include "Builtins.h"
 #include "Cell.h"
 #include "CellHeap.h"
+#include "Embedding.h"
 #include "FormPlanner.h"
 #include "Host.h"
 #include "LispError.h"
 #include "NameTable.h"
-#include "PlayerState.h"
 #include "ReaderState.h"
 #include "ScopedDepth.h"
 #include "SymbolTable.h"
@@ -48,8 +48,8 @@ struct BuiltinEntry {
 
 class Interpreter {
   public:
-    // tables: the built-in groups the program supplies (Builtins.h).
-    Interpreter(host::Host& host, PlayerState& player, BuiltinTables tables = {});
+    // embedding: what the program adds (its built-in groups, names and hooks: Embedding.h).
+    explicit Interpreter(host::Host& host, Embedding embedding = {});
     Interpreter(const Interpreter&) = delete;
     Interpreter& operator=(const Interpreter&) = delete;
 
@@ -60,8 +60,10 @@ class Interpreter {
     const std::string& InterpreterBanner() const { return banner_; }
     bool StrictDeclarations() const { return strict_; }
     // Reads and evaluates a script file; false when it does not exist or the external
-    // converter cannot be started. printed (when given) receives the printed last value.
-    bool LoadFile(const std::string& name, std::string* printed = nullptr);
+    // converter cannot be started. printed (when given) receives the printed last value. A
+    // file that cannot be read, is not a regular file or is too large is an error of load at
+    // from.
+    bool LoadFile(const std::string& name, std::string* printed = nullptr, LocationId from = 0);
     // The steps of `load-string`: the text as one source line, place text "load-string".
     void LoadString(const std::string& text);
     // The Lisp console's run: fresh interpreter, the lines, Tokenize with an empty place,
@@ -171,7 +173,6 @@ class Interpreter {
 
     // --- what the built-ins share ---
     host::Host& GetHost() { return host_; }
-    PlayerState& Player() { return player_; }
     StringStore& StringStores(int number) { return stores_.at(static_cast<std::size_t>(number)); }
     std::mt19937& RandomGenerator() { return random_; }
 
@@ -301,12 +302,12 @@ class Interpreter {
     // initialisation internals
     void ResetStore();
     void RegisterBuiltins();
-    void BuildDispatch(BuiltinTables tables);
+    void BuildDispatch();
     bool ApplyDirective(const std::string& line);
     void AppendFileLines(const std::string& path);
 
     host::Host& host_;
-    PlayerState& player_;
+    Embedding embedding_;
     std::unordered_map<std::string_view, BuiltinEntry> builtins_;
 
     CellHeap heap_;

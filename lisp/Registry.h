@@ -1,7 +1,7 @@
-// The fixed registration lists: every built-in name with its attribute, in registration order,
-// and the global constants and variables with their initial values. Interpreter
-// initialisation enters them in exactly this order (106 standard names, then 34 automation
-// names, then 27 globals: 167 symbols).
+// The standard registration list: every standard built-in name with its attribute, in
+// registration order, and the records a program uses to add its own names and global
+// variables (Embedding.h). Interpreter initialisation enters the standard names first, then
+// the program's names, then its globals (in the player: 106 + 34 + 27 = 167 symbols).
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "Cell.h"
-#include "PlayerState.h"
 
 namespace lisp {
 
@@ -26,9 +25,5 @@ struct GlobalVariable {
 
 // The 106 standard names: special forms and the general built-in groups.
 const std::vector<RegisteredName>& StandardRegistration();
-// The 34 automation names (attribute saAutomation).
-const std::vector<RegisteredName>& AutomationRegistration();
-// The 27 global constants and variables, initial values taken from the settings.
-std::vector<GlobalVariable> GlobalRegistration(const Settings& settings);
 
 }  // namespace lisp

@@ -30,7 +30,7 @@ gui::Bounds IdleBoundsAtPointer(host::Host& host) {
 
 }  // namespace
 
-TForm_SG::TForm_SG(host::Win32Host& host, lisp::PlayerState& player,
+TForm_SG::TForm_SG(host::Win32Host& host, session::PlayerState& player,
                    std::vector<std::string> params)
     : gui::Form("Tolvex", IdleBoundsAtPointer(host),
                 gui::Font::FromHeight("ＭＳ Ｐゴシック", -12), "TForm_SG"),
@@ -47,7 +47,7 @@ TForm_SG::TForm_SG(host::Win32Host& host, lisp::PlayerState& player,
       Timer2(1000, false),
       icon_(host::ProgramDirectory() + "Tolvex.ICO"),
       trayIcon_(handle(), kTrayIconId, kTrayMessage),
-      builtins_(host, *this) {
+      builtins_(host, *this, player) {
     FormCreate();
 }
 
@@ -68,6 +68,8 @@ void TForm_SG::FormCreate() {
     const int rowHeights[] = {24, 25, 24, 24, 24};
     for (int row = 0; row < 5; ++row) StringGrid1.setRowHeight(row, rowHeights[row]);
     StringGrid1.setEditing(true);
+    StringGrid1.setSource(gridSource_);
+    StringGrid1.onCurrentChanged = [this](int, int row) { grid_.row = row; };
     Panel1.setFont(panelFont_);
     Panel1.setAlign(gui::Align::Bottom);
 
@@ -87,12 +89,13 @@ void TForm_SG::FormCreate() {
     MakeTrayIcon(true);
 
     host_.SetMainWindow(reinterpret_cast<host::WindowId>(handle()));
-    lisp_ = std::make_unique<lisp::Interpreter>(host_, player_, builtins_.Tables());
+    lisp_ = std::make_unique<lisp::Interpreter>(host_, builtins_.Embedding());
     onPaint = [this] { FormPaint(); };
     onDestroy = [this] { FormDestroy(); };
     onMessage = [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
         return WndProc(message, wParam, lParam, result);
     };
+    onDpiChanged = [this](int fromDpi, int toDpi) { StringGrid1.scaleForDpi(fromDpi, toDpi); };
     Timer1.onTimer = [this] { Timer1Timer(); };
     Timer2.onTimer = [this] { Timer2Timer(); };
     player_.BlockCountdown = [this](bool running) { Timer2.setEnabled(running); };
@@ -108,11 +111,13 @@ void TForm_SG::FormPaint() {
         return;
     }
     if (request.notLisp) player_.NotLisp = true;
-    RunEvaluation([this, &request] { RunStartupScript(*lisp_, request.script); });
+    RunEvaluation([this, &request] { RunStartupScript(*lisp_, request); });
 }
 
 void TForm_SG::RunEvaluation(const std::function<void()>& evaluation) {
+    ++evaluations_;
     const EvaluationEnd end = RunGuarded(host_, player_, evaluation);
+    --evaluations_;
     if (end.halted) EndPlayer(end.exitCode);
 }
 
@@ -121,10 +126,11 @@ void TForm_SG::EndPlayer(int exitCode) {
     ending_ = true;
     Timer1.setEnabled(false);
     Timer2.setEnabled(false);
-    if (closeConsole) closeConsole();
-    DestroyWindow(handle());
-    // Whatever evaluation is still on the stack (a menu action, a wait) must not go on.
-    ExitProcess(static_cast<UINT>(exitCode));
+    if (endConsole) endConsole();
+    FormDestroy();
+    // Whatever evaluation is still on the stack (a menu action, a wait) must not go on; the
+    // windows go with the process, at once.
+    gui::Application::EndProgram(exitCode);
 }
 
 void TForm_SG::FormDestroy() {
@@ -155,6 +161,7 @@ bool TForm_SG::WndProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& resu
         PostMessageA(handle(), kFirstPaintMessage, 0, 0);
     }
     if (IsOwnClick(message)) return true;
+    if (message == WM_CLOSE) EndPlayer(0);
     if (message == kFirstPaintMessage) {
         FormPaint();
         return true;

@@ -13,6 +13,7 @@
 #include "Dialogs.h"
 #include "Form.h"
 #include "FormEditing.h"
+#include "FormGridSource.h"
 #include "IconFile.h"
 #include "Interpreter.h"
 #include "Menu.h"
@@ -30,7 +31,7 @@ namespace player {
 class TForm_SG : public gui::Form, public automation::PlayerWindow, private ShutdownWindow {
   public:
     // params: the command line's parameters after the program's name.
-    TForm_SG(host::Win32Host& host, lisp::PlayerState& player, std::vector<std::string> params);
+    TForm_SG(host::Win32Host& host, session::PlayerState& player, std::vector<std::string> params);
     ~TForm_SG() override;
 
     lisp::Interpreter& Lisp() { return *lisp_; }
@@ -38,14 +39,17 @@ class TForm_SG : public gui::Form, public automation::PlayerWindow, private Shut
     // Runs an evaluation started by an event: an escaping error is shown in the error box,
     // `halt` ends the player.
     void RunEvaluation(const std::function<void()>& evaluation);
+    // True while an evaluation runs, a waiting one included (open-form, open-menu, a box).
+    bool Evaluating() const { return evaluations_ > 0; }
     // Every way of ending comes here: the shutdown runs and the process ends with exitCode.
     void EndPlayer(int exitCode);
     // Keeps this window's task-bar button hidden when the settings ask for it.
     void KeepOffTaskbar(HWND window) const;
 
-    // Set by the program: shows the console (the "-LISP" switch) and closes it at the end.
+    // Set by the program: shows the console (the "-LISP" switch) and ends it (its geometry
+    // written) at the end.
     std::function<void()> showConsole;
-    std::function<void()> closeConsole;
+    std::function<void()> endConsole;
 
     // automation::PlayerWindow
     bool HasMainWindow() const override { return true; }
@@ -60,8 +64,9 @@ class TForm_SG : public gui::Form, public automation::PlayerWindow, private Shut
     // Foreground too: a script that drove another program leaves that one in front, and the
     // menu's keystroke would go there.
     void ActivateMainWindow() override;
+    bool MainWindowInFront() const override { return GetForegroundWindow() == handle(); }
     void WaitForMessages() override;
-    automation::FormGrid& Grid() override;
+    automation::FormGrid& Grid() override { return grid_; }
     void GridChanged() override;
     automation::MenuFormState& MenuForm() override { return menuForm_; }
     void EnableBreakTimer(bool enable) override { Timer1.setEnabled(enable); }
@@ -96,8 +101,9 @@ class TForm_SG : public gui::Form, public automation::PlayerWindow, private Shut
     void ProcessPendingMessages() override;
 
     host::Win32Host& host_;
-    lisp::PlayerState& player_;
+    session::PlayerState& player_;
     std::vector<std::string> params_;
+    int evaluations_ = 0;  // nested: a menu action runs inside a waiting open-form
     bool shutDown_ = false;
     bool ending_ = false;
     // The start-up script runs on the first paint only.
@@ -107,6 +113,7 @@ class TForm_SG : public gui::Form, public automation::PlayerWindow, private Shut
     std::vector<POINT> ownClicks_;
 
     automation::FormGrid grid_;
+    FormGridSource gridSource_{grid_};
     automation::MenuFormState menuForm_;
     std::string lastFindText_;  // the find text of the last completed search
     std::string statusText_;

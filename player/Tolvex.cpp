@@ -29,11 +29,11 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     InitCommonControls();
     host::Win32Host host;
     // On the heap: the player state and the interpreter are large.
-    auto state = std::make_unique<lisp::PlayerState>();
+    auto state = std::make_unique<session::PlayerState>();
     player::TForm_SG Form_SG(host, *state, CommandLineParameters());
     player::TForm_Lisp Form_Lisp(Form_SG, *state);
     Form_SG.showConsole = [&Form_Lisp] { Form_Lisp.show(); };
-    Form_SG.closeConsole = [&Form_Lisp] { DestroyWindow(Form_Lisp.handle()); };
+    Form_SG.endConsole = [&Form_Lisp] { Form_Lisp.EndConsole(); };
     Form_SG.show();
     return gui::Application::Run();
 }

@@ -71,7 +71,7 @@ void GetCurrentdir(BuiltinCall& call) {
 }
 
 void GetExedir(BuiltinCall& call) {
-    const std::string exeDir = paths::WindowsPathText(call.lisp.Player().ExeDir);
+    const std::string exeDir = paths::WindowsPathText(call.Context<session::PlayerState>().ExeDir);
     call.result = MakeString(paths::WithFinalBackslash(paths::DirectoryNameString(exeDir)));
 }
 
@@ -81,7 +81,7 @@ void Load(BuiltinCall& call) {
     if (!files::FileNamed(file)) {
         call.lisp.Fail(call.args.location, call.name, "指定したファイルがありません", file);
     }
-    call.lisp.LoadFile(file);
+    call.lisp.LoadFile(file, nullptr, call.args.location);
 }
 
 void LoadString(BuiltinCall& call) {

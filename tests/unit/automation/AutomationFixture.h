@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Automation.h"
+#include "DesktopBuiltins.h"
 #include "BlockCountdownProbe.h"
 #include "DryRunHost.h"
 #include "Interpreter.h"
@@ -51,6 +52,9 @@ class RecordingWindow : public automation::PlayerWindow {
 
     void SetMenuItems(const std::vector<std::string>& captions) override;
     void ActivateMainWindow() override { log.push_back("activate"); }
+    // The window is behind another program's for this many questions.
+    mutable int behind = 0;
+    bool MainWindowInFront() const override;
     void WaitForMessages() override;
     automation::FormGrid& Grid() override { return grid; }
     void GridChanged() override {}
@@ -87,14 +91,13 @@ class AutomationFixture : public ::testing::Test {
     lisp::Interpreter& Lisp() { return *lisp_; }
 
     RecordingWindow window;
-    lisp::PlayerState player;
+    session::PlayerState player;
     test_support::BlockCountdownProbe countdown{player};
     std::unique_ptr<host::DryRunHost> desktop;
 
   private:
     std::ostringstream trace_;
-    std::unique_ptr<automation::KeyDisplayNames> names_;
-    std::unique_ptr<automation::AutomationContext> context_;
+    std::unique_ptr<automation::DesktopBuiltins> builtins_;
     std::unique_ptr<lisp::Interpreter> lisp_;
 };
 

@@ -102,7 +102,7 @@ TEST_F(OpenFormTest, TheHoldVariablesKeepWhatTheLastFormLeft) {
 }
 
 TEST_F(OpenFormTest, AMenuClickRunsItsActionWhileTheFormWaits) {
-    window.onWait = [this] { automation::MenuItemClicked(Lisp(), window.menuForm, 1); };
+    window.onWait = [this] { automation::MenuItemClicked(Lisp(), player, window.menuForm, 1); };
     EXPECT_EQ("t ", Run(Form("(setq *menu* '((\"a\") (\"done\" setq finished t)))\n"
                              "(setq finished nil)\n(open-form finished)")));
     EXPECT_EQ(1, window.menuForm.MenuChoice);

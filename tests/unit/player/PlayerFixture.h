@@ -32,6 +32,7 @@ class TracedWindow : public automation::PlayerWindow, public player::ShutdownWin
     void AppliProcess() override {}
     void SetMenuItems(const std::vector<std::string>&) override {}
     void ActivateMainWindow() override {}
+    bool MainWindowInFront() const override { return true; }
     void WaitForMessages() override {}
     automation::FormGrid& Grid() override { return grid_; }
     void GridChanged() override {}
@@ -69,7 +70,7 @@ class PlayerFixture : public ::testing::Test {
     host::DryRunHost& Host() { return *host_; }
     lisp::Interpreter& Lisp() { return *lisp_; }
 
-    lisp::PlayerState player_;
+    session::PlayerState player_;
     test_support::BlockCountdownProbe countdown_{player_};
 
   private:
