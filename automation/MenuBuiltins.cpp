@@ -5,6 +5,7 @@
 #include "Desktop.h"
 #include "KeySequence.h"
 #include "MacroMenu.h"
+#include "SettingRange.h"
 
 namespace automation {
 namespace {
@@ -46,10 +47,11 @@ void PlaceWindow(lisp::BuiltinCall& call, Desktop& desktop) {
     }
     call.lisp.CheckArgCount(call.name, 2, 2, position);
     lisp::Cell cursor = position;
-    desktop.window.SetTop(
-        call.lisp.CheckArgType(call.name, lisp::ctInteger, call.lisp.NextArg(cursor)).carInt);
-    desktop.window.SetLeft(
-        call.lisp.CheckArgType(call.name, lisp::ctInteger, call.lisp.NextArg(cursor)).carInt);
+    constexpr std::string_view kVariable = "*menu-position*";
+    const int top = IntegerInRange(call, kVariable, call.lisp.NextArg(cursor), kPositionRange);
+    const int left = IntegerInRange(call, kVariable, call.lisp.NextArg(cursor), kPositionRange);
+    desktop.window.SetTop(top);
+    desktop.window.SetLeft(left);
 }
 
 // Where the window idled: the menu moves it under the pointer, where the next recorded click of
@@ -104,9 +106,7 @@ int ScriptedChoice(const std::string& answer, int itemCount) {
 void OpenMenu(lisp::BuiltinCall& call) {
     Desktop desktop = DesktopOf(call);
     BuildMacroMenu(call, desktop);
-    lisp::Cell wait;
-    call.lisp.ReadGlobalVar("*menu-wait*", wait);
-    const int waitMs = call.lisp.CheckArgType(call.name, lisp::ctInteger, wait).carInt;
+    const int waitMs = IntegerSetting(call, "*menu-wait*", kWaitRange);
     const IdlePlaceKept idlePlace(desktop.window);
     PlaceWindow(call, desktop);
     desktop.host.LetForegroundReadInput(kInputReadMs);

@@ -74,7 +74,11 @@ Cell Interpreter::RunHandler(const BuiltinEntry& entry, std::string_view routine
                              Cell* values) {
     Cell result = MakeT();
     BuiltinCall call{*this, routine, args, result, values, entry.context};
-    entry.handler(call);
+    try {
+        entry.handler(call);
+    } catch (const TextTooLong&) {
+        Fail(args.location, routine, kTextTooLongMessage, TextTooLong::Detail());
+    }
     return result;
 }
 

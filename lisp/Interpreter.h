@@ -71,7 +71,8 @@ class Interpreter {
     std::string EvaluateConsoleText(const std::vector<std::string>& lines);
     int PreprocessLine(const std::string& line);
     std::string StripComment(const std::string& line) const;
-    std::string EvalTopLevel(int first, int last);
+    std::string EvalTopLevel(int first, int last);  // the printed last value
+    Cell EvalTopLevelValue(int first, int last);     // the last value, not printed
 
     // --- reader and printer ---
     void Tokenize(const std::string& place);
@@ -297,7 +298,6 @@ class Interpreter {
     void ReadDottedCdr(int before, int& pos, int last, int cell);
     int ReadSubList(int before, int pos, int last, LocationId location);
     LocationId PlaceLocation(const std::string& place, int line);
-    void PrintInto(std::string& out, const Cell& cell, int depth) const;
 
     // initialisation internals
     void ResetStore();

@@ -29,8 +29,8 @@ bool Interpreter::LoadFile(const std::string& name, std::string* printed, Locati
     for (const std::string& line : lines) PreprocessLine(line);
     Tokenize(file);
     ReadForms(tokenStart, TokenCount() - 1);
-    std::string last = EvalTopLevel(first, heap_.Used());
-    if (printed != nullptr) *printed = std::move(last);
+    const Cell last = EvalTopLevelValue(first, heap_.Used());
+    if (printed != nullptr) *printed = PrintCell(last);
     return true;
 }
 
@@ -41,7 +41,7 @@ void Interpreter::LoadString(const std::string& text) {
     Tokenize("load-string");
     const int first = heap_.Used() + 1;
     ReadForms(tokenStart, TokenCount() - 1);
-    EvalTopLevel(first, heap_.Used());
+    EvalTopLevelValue(first, heap_.Used());
 }
 
 std::string Interpreter::EvaluateConsoleText(const std::vector<std::string>& lines) {
@@ -120,10 +120,14 @@ std::string Interpreter::StripComment(const std::string& line) const {
 }
 
 std::string Interpreter::EvalTopLevel(int first, int last) {
+    return PrintCell(EvalTopLevelValue(first, last));
+}
+
+Cell Interpreter::EvalTopLevelValue(int first, int last) {
     if (first == 0) first = 1;
     if (last == 0) last = heap_.Used();
     Cell value = heap_.Unset();
-    if (first > last) return PrintCell(value);
+    if (first > last) return value;
     int i = first;
     do {
         const Cell& cell = CellAt(i);
@@ -132,7 +136,7 @@ std::string Interpreter::EvalTopLevel(int first, int last) {
         value = Eval(cell);
         i = next;
     } while (value.carType != ctQuit && i <= last);
-    return PrintCell(value);
+    return value;
 }
 
 }  // namespace lisp

@@ -172,12 +172,18 @@ Cell SpecialForms::Dotimes(std::string_view name, Cell& args) {
     }
     const Cell resultForm = in_.NextArg(header);
     const int bodyLength = in_.ListLength(args);
-    // The counter's slot stays the loop's while the body runs (locals above it come and go).
+    // The loop counts on its own: the body may set the variable to anything, and the variable
+    // shows the count again at the start of each pass. The counter's slot stays the loop's while
+    // the body runs (locals above it come and go).
     Symbol& counter = in_.SymbolAt(variable);
-    while (counter.carInt < limit.carInt) {
+    for (std::int32_t count = 0; count < limit.carInt; ++count) {
+        if (counter.carType == ctInteger) {
+            counter.carInt = count;
+        } else {
+            in_.SetSymbolValue(MakeInteger(count), variable);
+        }
         Cell value = in_.EvalBody(args, 1, bodyLength);
         if (StopsLoop(value)) break;
-        counter.carInt = Wrapped(counter.carInt, 1);
     }
     in_.PopLocals(1);
     in_.LowerBindingLevel();

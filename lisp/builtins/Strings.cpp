@@ -1,5 +1,6 @@
 #include "Strings.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,11 @@ void SubstituteString(BuiltinCall& call) {
     const std::string text = NextText(call, cursor);
     const std::string find = NextText(call, cursor);
     const std::string replacement = NextText(call, cursor);
-    call.result = MakeString(jstr::JReplaceAll(text, find, replacement));
+    try {
+        call.result = MakeString(jstr::JReplaceAll(text, find, replacement, kMaxTextLength));
+    } catch (const std::length_error&) {
+        throw TextTooLong();
+    }
 }
 
 // Always at least one element; a separator at the very end adds no empty last element.
