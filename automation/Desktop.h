@@ -30,6 +30,10 @@ void AfterActionPause(Desktop& desktop);
 // A message box without owner: caption AppTitle, an OK button, brought to the foreground.
 void ShowPlayerMessage(Desktop& desktop, const std::string& text);
 
+// False, after an "Err:" box naming the reason, when input sent now would reach no window (a
+// locked workstation, a foreground program of higher integrity).
+bool InputCanArrive(Desktop& desktop);
+
 // The screen position of the foreground window's text caret (pending messages handled first).
 host::Point CaretScreenPos(Desktop& desktop);
 

@@ -16,6 +16,10 @@ constexpr int kReadKeyPollMs = 10;
 
 void Key(lisp::BuiltinCall& call) {
     Desktop desktop = DesktopOf(call);
+    if (!InputCanArrive(desktop)) {
+        call.result = lisp::MakeNil();
+        return;
+    }
     lisp::LiftInputBlock(desktop.host, desktop.player);
     while (call.args.carType == lisp::ctList) {
         const lisp::Cell text = call.lisp.EvalNextArgOfType(call.name, lisp::ctString, call.args);

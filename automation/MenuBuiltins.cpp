@@ -13,6 +13,9 @@ namespace {
 constexpr int kCornerOffset = 5;
 constexpr int kVkMenu = 0x12;  // Alt
 constexpr int kAcceleratorKey = 'T';
+// The last macro's keys are read before the menu comes forward: the window that loses the focus
+// drops the input it has not read.
+constexpr int kInputReadMs = 1000;
 // Tries to bring the window in front before the keystroke; each waits for the next message.
 constexpr int kFrontAttempts = 10;
 
@@ -106,6 +109,7 @@ void OpenMenu(lisp::BuiltinCall& call) {
     const int waitMs = IntegerSetting(call, "*menu-wait*", kWaitRange);
     const IdlePlaceKept idlePlace(desktop.window);
     PlaceWindow(call, desktop);
+    desktop.host.LetForegroundReadInput(kInputReadMs);
     desktop.window.ActivateMainWindow();
     MenuFormState& menu = desktop.window.MenuForm();
     menu.MenuChoice = -1;

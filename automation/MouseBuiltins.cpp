@@ -48,6 +48,10 @@ void Click(lisp::BuiltinCall& call) {
                  desktop.player.ScreenHeight);
     const lisp::Cell button =
         call.args.carType == lisp::ctList ? call.lisp.EvalNextArg(call.args) : lisp::MakeNil();
+    if (!InputCanArrive(desktop)) {
+        call.result = lisp::MakeNil();
+        return;
+    }
     lisp::LiftInputBlock(desktop.host, desktop.player);
     desktop.host.MovePointer(WrapAdd(x, desktop.player.OriginX),
                              WrapAdd(y, desktop.player.OriginY));

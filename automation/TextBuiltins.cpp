@@ -50,6 +50,10 @@ void PasteString(lisp::BuiltinCall& call) {
     const std::string option = OptionOf(call, "*paste-string-option*");
     Desktop desktop = DesktopOf(call);
     desktop.host.SetClipboardText(text.carText.str());
+    if (!InputCanArrive(desktop)) {
+        call.result = lisp::MakeNil();
+        return;
+    }
     desktop.window.AppliProcess();
     lisp::LiftInputBlock(desktop.host, desktop.player);
     Paste(desktop, option);

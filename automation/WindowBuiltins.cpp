@@ -32,8 +32,13 @@ void GetTitle(lisp::BuiltinCall& call) {
     call.result = lisp::MakeString(NthListedTitle(CollectWindowTitles(call.lisp.GetHost()), n));
 }
 
+constexpr int kInputReadMs = 1000;
+
 // A click on the player's own window, under stay-on-top, with the pointer put back afterwards.
+// The window in front reads the input already sent to it first: taking the focus, the click
+// would drop it.
 void ClickOwnWindow(Desktop& desktop) {
+    desktop.host.LetForegroundReadInput(kInputReadMs);
     desktop.window.StayOnTop(true);
     const host::Point saved = desktop.host.PointerPosition();
     desktop.host.MovePointer(desktop.window.Left() + kCornerOffset,

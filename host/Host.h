@@ -70,6 +70,13 @@ struct MessageBoxRequest {
     bool setForeground = true;
 };
 
+// Why input sent now would reach no window.
+enum class InputRefusal {
+    None,
+    OtherDesktop,     // the input desktop is not ours: the workstation is locked
+    HigherIntegrity,  // the foreground window's program runs at a higher integrity level
+};
+
 // How a window message is delivered to another program's window.
 enum class Delivery { Send, Post };
 
@@ -100,6 +107,8 @@ class Host {
 
     // --- mouse ---
     virtual void SendMouseButton(MouseButton button, bool down) = 0;
+    // Asked before keys, clicks and pastes are sent: the system drops refused input silently.
+    virtual InputRefusal WhyInputCannotArrive() = 0;
     virtual void MovePointer(int x, int y) = 0;
     virtual Point PointerPosition() = 0;
 
@@ -111,6 +120,9 @@ class Host {
     // True once the window's thread has handled a message sent to it (after its program, when
     // starting, has become idle), within timeoutMs; false for a hung or missing window.
     virtual bool TakesInput(WindowId window, int timeoutMs) = 0;
+    // Waits, at most timeoutMs, until the foreground window's program has read the input sent to
+    // it so far: input still queued when another window comes forward goes to that window.
+    virtual void LetForegroundReadInput(int timeoutMs) = 0;
     // Outer rectangle; false when the window does not exist.
     virtual bool WindowRect(WindowId window, Rect& rect) = 0;
     // The title as a 256-byte buffer holds it: at most 255 bytes; empty without one.

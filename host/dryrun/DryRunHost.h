@@ -40,6 +40,7 @@ class DryRunHost : public Host {
     int MapVirtualKeyCode(int code, int mapType) override;
 
     void SendMouseButton(MouseButton button, bool down) override;
+    InputRefusal WhyInputCannotArrive() override { return InputRefusal::None; }
     void MovePointer(int x, int y) override;
     Point PointerPosition() override { return pointer_; }
 
@@ -47,6 +48,7 @@ class DryRunHost : public Host {
     bool SetForeground(WindowId window) override;
     // No declared window is minimised or busy.
     void RestoreIfMinimized(WindowId /*window*/) override {}
+    void LetForegroundReadInput(int /*timeoutMs*/) override {}
     bool TakesInput(WindowId window, int /*timeoutMs*/) override {
         return Window(window) != nullptr;
     }

@@ -9,11 +9,6 @@ namespace {
 constexpr int kOpenAttempts = 10;  // another program may hold the clipboard for a moment
 constexpr DWORD kOpenRetryMs = 10;
 
-HWND CreateClipboardOwner() {
-    return CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                           GetModuleHandleA(nullptr), nullptr);
-}
-
 // Copies text, up to its first NUL as CF_TEXT holds it, into a movable global block.
 HGLOBAL CopyToGlobal(const std::string& text) {
     const std::size_t length = std::strlen(text.c_str());
@@ -31,16 +26,14 @@ HGLOBAL CopyToGlobal(const std::string& text) {
 
 }  // namespace
 
-Win32Host::~Win32Host() {
-    if (clipboardOwner_ != nullptr) DestroyWindow(clipboardOwner_);
-}
+Win32Host::~Win32Host() = default;
 
 // The clipboard is opened with a window of our own: with no owner, EmptyClipboard would leave the
 // clipboard ownerless and SetClipboardData would then fail.
 bool Win32Host::OpenClipboardForUs() {
-    if (clipboardOwner_ == nullptr) clipboardOwner_ = CreateClipboardOwner();
+    if (!clipboardOwner_) clipboardOwner_ = std::make_unique<ClipboardOwner>();
     for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
-        if (OpenClipboard(clipboardOwner_)) return true;
+        if (OpenClipboard(clipboardOwner_->Window())) return true;
         ::Sleep(kOpenRetryMs);
     }
     return false;

@@ -4,6 +4,9 @@
 
 #include <windows.h>
 
+#include <memory>
+
+#include "ClipboardOwner.h"
 #include "Host.h"
 
 namespace host {
@@ -25,6 +28,7 @@ class Win32Host : public Host {
     int MapVirtualKeyCode(int code, int mapType) override;
 
     void SendMouseButton(MouseButton button, bool down) override;
+    InputRefusal WhyInputCannotArrive() override;
     void MovePointer(int x, int y) override;
     Point PointerPosition() override;
 
@@ -32,6 +36,7 @@ class Win32Host : public Host {
     bool SetForeground(WindowId window) override;
     void RestoreIfMinimized(WindowId window) override;
     bool TakesInput(WindowId window, int timeoutMs) override;
+    void LetForegroundReadInput(int timeoutMs) override;
     bool WindowRect(WindowId window, Rect& rect) override;
     std::string WindowTitle(WindowId window) override;
     std::string ListedWindowTitle(WindowId window) override;
@@ -68,7 +73,7 @@ class Win32Host : public Host {
     bool OpenClipboardForUs();
 
     HWND mainWindow_ = nullptr;
-    HWND clipboardOwner_ = nullptr;  // created on first use: SetClipboardData needs an owner
+    std::unique_ptr<ClipboardOwner> clipboardOwner_;  // made on first use: SetClipboardData needs one
 };
 
 }  // namespace host

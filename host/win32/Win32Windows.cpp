@@ -14,6 +14,7 @@ WindowId Id(HWND window) {
 }
 
 constexpr int kTitleBufferBytes = 256;
+constexpr DWORD kInputReadPollMs = 5;
 // How long a message to another program's window may wait for its answer: a program that stops
 // reading its messages must not stop the player with it.
 constexpr UINT kAnswerTimeoutMs = 3000;
@@ -80,6 +81,23 @@ bool Win32Host::TakesInput(WindowId window, int timeoutMs) {
     DWORD_PTR answer = 0;
     return SendMessageTimeoutA(Handle(window), WM_NULL, 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK, limit,
                                &answer) != 0;
+}
+
+// A window repaints only once its thread has read the input queued before: a pixel of it is made
+// to need painting, and the wait lasts until it is painted. Our own windows are left alone: this
+// thread reads their input itself.
+void Win32Host::LetForegroundReadInput(int timeoutMs) {
+    const HWND foreground = GetForegroundWindow();
+    DWORD processId = 0;
+    if (GetWindowThreadProcessId(foreground, &processId) == 0) return;
+    if (processId == GetCurrentProcessId()) return;
+    RECT pixel{0, 0, 1, 1};
+    if (!InvalidateRect(foreground, &pixel, FALSE)) return;
+    const DWORD start = GetTickCount();
+    const DWORD limit = static_cast<DWORD>(std::max(timeoutMs, 0));
+    while (GetUpdateRect(foreground, nullptr, FALSE) && GetTickCount() - start < limit) {
+        ::Sleep(kInputReadPollMs);
+    }
 }
 
 WindowId Win32Host::ForegroundWindow() {

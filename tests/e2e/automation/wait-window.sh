@@ -1,5 +1,6 @@
 # wait-window on the real desktop: in vesk.exe, a window that a program started by exec shows
-# later is found (t), a title nobody shows runs the time out (nil); in Tolvex.exe the same, and
+# later is found (t), a title nobody shows runs the time out (nil), and activate-window brings
+# that window back from minimised; in Tolvex.exe the same waits, and
 # the break key held during a long wait asks the evaluator's question, whose Yes ends the script.
 set -euo pipefail
 source "$E2E_LIB"
@@ -25,6 +26,15 @@ run_vesk() {
 run_vesk vesk-wait "(exec \"$target late.log \\\"$LATE\\\"\")
 (list (wait-window \"$LATE\") (wait-window \"No such window\" 300))"
 e2e_expect_eq "vesk.exe: the late window, then a title nobody shows" "(t nil )  " "$printed"
+
+# activate-window restores a minimised window and answers t once it is in front.
+e2e_driver minimize "$LATE"
+e2e_expect_eq "the late window, minimised" minimized "$(e2e_driver state "$LATE")"
+run_vesk activate-minimized "(activate-window \"$LATE\")"
+e2e_expect_eq "activate-window on the minimised window" "t " "$printed"
+e2e_expect_eq "the late window after activate-window" normal "$(e2e_driver state "$LATE")"
+foreground=$(e2e_utf8 "$(e2e_driver foreground)")
+[[ $foreground == *" $LATE" ]] || e2e_fail "activate-window left in front: $foreground"
 e2e_driver close "$LATE"
 e2e_driver wait-gone "$LATE" --timeout 5000 || e2e_fail "the late window stayed"
 

@@ -46,3 +46,16 @@ trace=$(tr -d '\r' <"$install/trace.txt")
 [[ $trace == *$'key 72 down\nkey 72 up\nkey 73 down\nkey 73 up\nsleep 100\n'* ]] ||
     e2e_fail "the recorded entry did not type its keys, paced: $trace"
 echo "the sample script ran the recorded entry and ended from its menu"
+
+# A Tolvex.MNU saved with LF line ends (an editor's choice) gives the same menu: its second
+# entry (the third item) types its own keys, and the sample's last item is still the seventh.
+printf '(key "j")\r\n' >"$install/second.l"
+printf '%s\t(load "hello.l")\n\n%s\t(load "second.l")\n' hello second >"$install/Tolvex.MNU"
+status=0
+(cd "$install" && e2e_run 60 "$install/vesk.exe" --dry-run --trace trace-lf.txt \
+    --reply 1 --reply 6 Tolvex.l) >"$E2E_OUT/vesk-lf.out" 2>"$E2E_OUT/vesk-lf.err" || status=$?
+((status == 0)) || e2e_fail "vesk.exe Tolvex.l with an LF Tolvex.MNU ended with status $status"
+trace=$(tr -d '\r' <"$install/trace-lf.txt")
+[[ $trace == *$'key 74 down\nkey 74 up\nsleep 100\n'* ]] ||
+    e2e_fail "the second entry of an LF Tolvex.MNU did not type its keys: $trace"
+echo "a Tolvex.MNU with LF line ends gave the same menu"

@@ -180,6 +180,16 @@ void RunMove(const Args& args) {
     }
 }
 
+void RunMinimize(const Args& args) {
+    args.ExpectPositionals(1, 1);
+    ShowWindow(TargetWindow(args), SW_MINIMIZE);
+}
+
+void RunState(const Args& args) {
+    args.ExpectPositionals(1, 1);
+    Answer(IsIconic(TargetWindow(args)) ? "minimized" : "normal");
+}
+
 void RunForeground(const Args& args) {
     args.ExpectPositionals(0, 0);
     HWND hwnd = GetForegroundWindow();
@@ -210,6 +220,8 @@ const std::vector<Command>& Commands() {
         {"wait-text", "TITLE CONTROL TEXT [--timeout MS]", {"any"}, window, RunWaitText},
         {"close", "TITLE", {"any"}, window, RunClose},
         {"move", "TITLE LEFT TOP", {"any"}, window, RunMove},
+        {"minimize", "TITLE", {"any"}, window, RunMinimize},
+        {"state", "TITLE", {"any"}, window, RunState},
         {"foreground", "", {}, {}, RunForeground},
         {"mouse-down", "X Y [--right]", {"right"}, {}, RunMouseDown},
         {"mouse-up", "[--right]", {"right"}, {}, RunMouseUp},

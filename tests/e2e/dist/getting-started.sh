@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The getting-started example, as the manual writes it: its code block goes into the unzipped
+# Tolvex.l before the last (loop ...), with Wine's Notepad title put in as the manual says; with
+# Notepad open, choosing "あいさつ" types "Hello" (capital H through Shift) and a line end, then
+# pastes "こんにちは". The rounds (4, or E2E_ROUNDS) print "n/N rounds"; every one must arrive.
+set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=../e2e-lib.sh
+source "$E2E_LIB"
+# shellcheck source-path=SCRIPTDIR source=dist-lib.sh
+source "$(dirname "$0")/dist-lib.sh"
+# shellcheck source-path=SCRIPTDIR source=../player/player-lib.sh
+source "$(dirname "$0")/../player/player-lib.sh"
+
+readonly ROUNDS=${E2E_ROUNDS:-4}
+readonly NOTEPAD="(無題) - メモ帳"  # Wine's title; Windows names it "無題 - メモ帳"
+readonly MANUAL="$(dirname "$0")/../../../docs/GettingStarted.md"
+
+dist_install
+APP=$DIST_HOME
+# The manual's step 7 code block, with Wine's title, before the sample's last form.
+example=$(sed -n '/^## 7\./,/^## 8\./p' "$MANUAL" | sed -n '/^```lisp$/,/^```$/p' | sed '1d;$d')
+[[ $example == *"(defun greet"* ]] || e2e_fail "no example in the manual's step 7"
+example=${example//"無題 - メモ帳"/$NOTEPAD}
+sample=$(iconv -f CP932 -t UTF-8 "$DIST_HOME/Tolvex.l" | tr -d '\r')
+before=${sample%%$'\n(loop'*}
+[[ $before != "$sample" ]] || e2e_fail "the sample has no last (loop ...)"
+player_script "$DIST_HOME/Tolvex.l" "$before
+$example
+(loop${sample#*$'\n(loop'}"
+
+e2e_wine notepad.exe >"$E2E_OUT/notepad.log" 2>&1 &
+notepad_pid=$!
+e2e_driver find "$NOTEPAD" --timeout 20000 >/dev/null || e2e_fail "Notepad did not open"
+player_start
+
+# Clicks item INDEX (from 0) of the dropped menu of COUNT items.
+menu_choose() {
+    local index=$1 count=$2 popup left top right bottom
+    popup=$(e2e_driver find "" --class "#32768" --timeout 15000) || e2e_fail "no menu dropped"
+    read -r left top right bottom < <(e2e_driver rect "hwnd:$popup")
+    e2e_driver click "$(((left + right) / 2))" "$((top + (bottom - top) * (2 * index + 1) / (2 * count)))"
+    e2e_driver wait-gone "hwnd:$popup" --timeout 5000 || e2e_fail "the menu stayed open"
+}
+
+expected=$(e2e_sjis $'Hello\r\nこんにちは')
+arrived=0
+for ((round = 1; round <= ROUNDS; round++)); do
+    e2e_driver settext "$NOTEPAD" Edit:1 ""
+    menu_choose 5 6
+    if e2e_driver wait-text "$NOTEPAD" Edit:1 "$(e2e_utf8 "$expected")" --timeout 10000 >/dev/null 2>&1; then
+        arrived=$((arrived + 1))
+    else
+        echo "round $round: Notepad reads \"$(e2e_text "$NOTEPAD" Edit:1)\""
+    fi
+done
+echo "the getting-started example: $arrived/$ROUNDS rounds"
+e2e_screenshot greeted
+menu_choose 4 6
+player_expect_clean_end "Tolvex ended from its menu"
+kill "$notepad_pid" 2>/dev/null || true
+wait "$notepad_pid" 2>/dev/null || true
+((arrived == ROUNDS)) || e2e_fail "the getting-started example arrived in $arrived/$ROUNDS rounds"
