@@ -9,10 +9,13 @@ namespace {
 
 using Symbols = LispFixture;
 
-TEST_F(Symbols, TheLastCellCanBeTakenAndNoMore) {
-    while (lisp.CellsUsed() < lisp::kCellCount) lisp.AllocCell();
-    EXPECT_EQ(test_support::ReportOf([&] { lisp.AllocCell(); }), "使用できるセルがなくなりました");
+// Live cells up to the limit, the one more refused where it was wanted; garbage is no limit.
+TEST_F(Symbols, TheLastLiveCellCanBeTakenAndNoMore) {
+    lisp.CheckCells(false);  // a million collections of the check mode would only cost time
+    EXPECT_EQ(ErrorOf("(setq x nil)\n(dotimes (i 2000000) (setq x (cons i x)))"),
+              "line  2：使用できるセルがなくなりました");
     EXPECT_EQ(lisp.CellsUsed(), lisp::kCellCount);
+    EXPECT_EQ(Run("(dotimes (i 300000) (list 1 2 3 4 5))"), "nil ");
 }
 
 // Enters new names up to the table's top; one more is refused and the table stays full.
