@@ -12,8 +12,6 @@ namespace {
 
 std::vector<HWND> forms;
 std::vector<HWND> modeless;
-bool quitSeen = false;
-int quitCode = 0;
 
 void Remove(std::vector<HWND>& list, HWND hwnd) {
     list.erase(std::remove(list.begin(), list.end(), hwnd), list.end());
@@ -72,25 +70,22 @@ void Handle(MSG& msg) {
 
 int Run() {
     MSG msg;
-    while (!quitSeen) {
+    for (;;) {
         const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
-        if (got == 0 || got == -1) {
-            quitSeen = true;
-            quitCode = got == 0 ? static_cast<int>(msg.wParam) : 1;
-            break;
-        }
+        if (got == 0) return static_cast<int>(msg.wParam);
+        if (got == -1) return 1;
         Handle(msg);
     }
-    return quitCode;
 }
 
+// The rule of every pump that is not the program's own loop (the host's too): a WM_QUIT met
+// here ends the pass and is posted again, so that the loop that owns it (Run) sees it and ends.
 void ProcessMessages() {
     MSG msg;
-    while (!quitSeen && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {
-            quitSeen = true;
-            quitCode = static_cast<int>(msg.wParam);
-            break;
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            return;
         }
         Handle(msg);
     }

@@ -9,7 +9,7 @@ namespace Application {
 
 // Runs the loop until the main form is gone; returns the exit code.
 int Run();
-// Handles every message already waiting, then returns.
+// Handles every message already waiting, then returns; a quit is left for Run to see.
 void ProcessMessages();
 // Ends the program at once, its windows still shown: they go with the process. Hiding a window
 // first waits for the window manager to confirm it, which takes seconds under Wine without one,

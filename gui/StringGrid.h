@@ -7,9 +7,10 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "GridCells.h"
+#include "GridEditor.h"
+#include "GridLayout.h"
 #include "GridSource.h"
 #include "StdControls.h"
 #include "Window.h"
@@ -21,17 +22,13 @@ class StringGrid : public CustomWindow {
     StringGrid(Container& parent, const Bounds& bounds, int id, int colCount, int rowCount,
                int fixedCols, int fixedRows);
 
-    int colCount() const { return static_cast<int>(colWidths_.size()); }
-    int rowCount() const { return static_cast<int>(rowHeights_.size()); }
-    void setColCount(int count);
+    int colCount() const { return layout_.colCount(); }
+    int rowCount() const { return layout_.rowCount(); }
     void setRowCount(int count);
-    void setFixedCols(int count);
-    void setFixedRows(int count);
 
     void setColWidth(int col, int width);
-    int colWidth(int col) const { return colWidths_.at(static_cast<size_t>(col)); }
     void setRowHeight(int row, int height);
-    int rowHeight(int row) const { return rowHeights_.at(static_cast<size_t>(row)); }
+    int rowHeight(int row) const { return layout_.rowHeight(row); }
     // Sets every row's height, as a grid's default row height does.
     void setDefaultRowHeight(int height);
     // Column widths and row heights as they are on a screen of toDpi (made for fromDpi).
@@ -47,9 +44,8 @@ class StringGrid : public CustomWindow {
 
     int row() const { return row_; }
     int col() const { return col_; }
-    // Moves the current cell; values outside the non-fixed cells are brought inside.
+    // Moves the current row; values outside the non-fixed rows are brought inside.
     void setRow(int row);
-    void setCol(int col);
 
     void setEditing(bool editing) { editing_ = editing; }
     void setScrollBars(ScrollBars scrollBars);
@@ -60,33 +56,27 @@ class StringGrid : public CustomWindow {
     // Called for every key pressed in the grid or its editor, before the grid's own handling;
     // setting key to 0 stops that handling.
     std::function<void(WORD& key, KeyShift shift)> onKeyDown;
-    // Called whenever the current cell moves, by the person or by setRow and setCol.
+    // Called whenever the current cell moves, by the person or by setRow.
     std::function<void(int col, int row)> onCurrentChanged;
 
   protected:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   private:
-    int fixedCols_;
-    int fixedRows_;
-    std::vector<int> colWidths_;
-    std::vector<int> rowHeights_;
+    GridLayout layout_;
     GridCells cells_;
     GridSource* source_ = &cells_;
-    int defaultColWidth_ = 64;
-    int defaultRowHeight_ = 24;
     HFONT font_ = nullptr;
     int row_ = 0;
     int col_ = 0;
-    int topRow_ = 0;  // first non-fixed row shown
     bool editing_ = false;
     ScrollBars scrollBars_ = ScrollBars::Both;
-    HWND editor_ = nullptr;
-    std::string textBeforeEdit_;  // what Escape puts back
+    GridEditor editor_{*this};
 
+    int clientHeight() const;
     bool cellRect(int col, int row, RECT& rect) const;
-    bool cellAt(int x, int y, int& col, int& row) const;
     int visibleRows() const;
+    void redraw();
     void ensureVisible();
     void updateScrollBar();
     void scrollTo(int topRow);
@@ -96,13 +86,17 @@ class StringGrid : public CustomWindow {
     void paintCell(HDC dc, int col, int row, const RECT& rect);
     bool handleKey(WORD key);
 
-    bool editorOpen() const;
-    std::string editorText() const;
     void showEditor(const std::string* typed);
-    void hideEditor();
-    void editorChanged();
-    static LRESULT CALLBACK editorProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
-    LRESULT editorKey(WORD key);
+    bool editorKey(WORD key);
+
+    LRESULT onPaint();
+    LRESULT onSetFont(WPARAM wParam, LPARAM lParam);
+    bool onKey(WPARAM wParam);
+    void onChar(WPARAM wParam, LPARAM lParam);
+    void onClick(LPARAM lParam, bool doubleClick);
+    void onVerticalScroll(WPARAM wParam);
+    bool onCommand(WPARAM wParam, LPARAM lParam);
+    LRESULT copyContent(WPARAM size, LPARAM buffer) const;
 };
 
 }  // namespace gui

@@ -6,6 +6,7 @@
 #include "CommandLine.h"
 #include "ErrorReport.h"
 #include "Evaluations.h"
+#include "IdleWindowSize.h"
 #include "InputBlockCountdown.h"
 #include "ProgramDirectory.h"
 
@@ -18,8 +19,6 @@ constexpr UINT kTrayIconId = 1;
 // The idle window is all menu bar: its client area is empty, so the system never sends it
 // WM_PAINT. Being shown, it posts itself this instead, after its frame has been drawn.
 constexpr UINT kFirstPaintMessage = WM_APP + 1;
-constexpr int kIdleWidth = 70;
-constexpr int kIdleHeight = 16;
 constexpr int kPointerMargin = 5;
 
 // Just the menu bar, 5 pixels above and left of the pointer.

@@ -2,14 +2,13 @@
 // grid drawn from its model and the grid's keys, the find dialog and the open dialog.
 #include "Dialogs.h"
 #include "FormGridSource.h"
+#include "IdleWindowSize.h"
 #include "MacroMenu.h"
 #include "TForm_SG.h"
 
 namespace player {
 namespace {
 
-constexpr int kIdleWidth = 70;
-constexpr int kIdleHeight = 16;
 // A waiting menu or form looks at its condition at least this often.
 constexpr DWORD kWaitBoundMs = 20;
 constexpr int kValueCol = FormGridSource::kValueCol;

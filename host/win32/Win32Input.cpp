@@ -87,7 +87,8 @@ bool Win32Host::BlockInput(bool block) {
     return ::BlockInput(block ? TRUE : FALSE) != 0;
 }
 
-// A WM_QUIT met here is posted again, so that the program's own loop still sees it.
+// A WM_QUIT met here ends the pass and is posted again, so that the program's own loop sees it
+// and ends: the rule of every pump that is not that loop.
 void Win32Host::ProcessMessages() {
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {

@@ -6,40 +6,26 @@
 #include "Builtins.h"
 #include "DesktopBuiltins.h"
 #include "Host.h"
+#include "InertPlayerWindow.h"
 #include "PlayerState.h"
 
 namespace vesk {
 
 // vesk has no main window: set-position and minimize report that, and activate-window skips the
 // click on the player's own window.
-class HeadlessPlayerWindow : public automation::PlayerWindow {
+class HeadlessPlayerWindow : public automation::InertPlayerWindow {
   public:
     explicit HeadlessPlayerWindow(host::Host& host) : host_(host) {}
 
+    // Never asked where it is: the built-ins check HasMainWindow() first.
     bool HasMainWindow() const override { return false; }
-    // Never asked for: the built-ins check HasMainWindow() first.
-    int Top() const override { return 0; }
-    int Left() const override { return 0; }
-    void SetTop(int) override {}
-    void SetLeft(int) override {}
-    void FormMinimize(bool) override {}
-    void StayOnTop(bool) override {}
     void AppliProcess() override { host_.ProcessMessages(); }
 
     // The menu's items are not shown; a wait is a bounded number of passes (nobody can end it
     // otherwise), after which the run stops. The grid lives in memory.
     void SetMenuItems(const std::vector<std::string>& captions) override;
-    void ActivateMainWindow() override {}
-    bool MainWindowInFront() const override { return true; }
     void WaitForMessages() override;
-    automation::FormGrid& Grid() override { return grid_; }
-    void GridChanged() override {}
-    automation::MenuFormState& MenuForm() override { return menuForm_; }
-    void EnableBreakTimer(bool) override {}
-    void MakeTrayIcon(bool) override {}
     void ShowForm(const automation::FormLook& look) override;
-    void SetStatusText(const std::string&) override {}
-    void CloseForm() override {}
     // The dry run's reply gives the path, an empty one cancels; a real desktop has no dialog
     // to show, so the dialog counts as cancelled.
     std::optional<std::string> OpenFileDialog(const automation::OpenDialogRequest&) override;
@@ -49,8 +35,6 @@ class HeadlessPlayerWindow : public automation::PlayerWindow {
 
   private:
     host::Host& host_;
-    automation::FormGrid grid_;
-    automation::MenuFormState menuForm_;
     std::string waiting_;  // what the current wait is for
     int passes_ = 0;
 };

@@ -12,9 +12,10 @@
 #include <vector>
 
 #include "Automation.h"
-#include "DesktopBuiltins.h"
 #include "BlockCountdownProbe.h"
+#include "DesktopBuiltins.h"
 #include "DryRunHost.h"
+#include "InertPlayerWindow.h"
 #include "Interpreter.h"
 #include "LispRun.h"
 
@@ -23,7 +24,7 @@ namespace automation_test {
 using test_support::ErrorCase;
 
 // The player's main window, in memory; every call leaves a line in the log.
-class RecordingWindow : public automation::PlayerWindow {
+class RecordingWindow : public automation::InertPlayerWindow {
   public:
     bool exists = true;
     int top = 0;
@@ -43,8 +44,8 @@ class RecordingWindow : public automation::PlayerWindow {
     // the test.
     std::function<void()> onWait;
     std::vector<std::string> menuItems;
-    automation::FormGrid grid;
-    automation::MenuFormState menuForm;
+    automation::FormGrid& grid = Grid();
+    automation::MenuFormState& menuForm = MenuForm();
     automation::FormLook look;
     std::string status;
     std::optional<std::string> chosenFile;
@@ -56,15 +57,13 @@ class RecordingWindow : public automation::PlayerWindow {
     mutable int behind = 0;
     bool MainWindowInFront() const override;
     void WaitForMessages() override;
-    automation::FormGrid& Grid() override { return grid; }
-    void GridChanged() override {}
-    automation::MenuFormState& MenuForm() override { return menuForm; }
     void EnableBreakTimer(bool enable) override;
     void MakeTrayIcon(bool add) override { log.push_back(add ? "tray on" : "tray off"); }
     void ShowForm(const automation::FormLook& shown) override;
     void SetStatusText(const std::string& text) override { status = text; }
     void CloseForm() override { log.push_back("close form"); }
-    std::optional<std::string> OpenFileDialog(const automation::OpenDialogRequest& request) override;
+    std::optional<std::string> OpenFileDialog(
+        const automation::OpenDialogRequest& request) override;
 
   private:
     int passes_ = 0;

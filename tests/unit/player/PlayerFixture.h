@@ -9,52 +9,28 @@
 #include <string>
 #include <vector>
 
-#include "DesktopBuiltins.h"
 #include "BlockCountdownProbe.h"
+#include "DesktopBuiltins.h"
 #include "DryRunHost.h"
+#include "InertPlayerWindow.h"
 #include "Interpreter.h"
 #include "PlayerState.h"
 #include "Shutdown.h"
 
 namespace player_test {
 
-class TracedWindow : public automation::PlayerWindow, public player::ShutdownWindow {
+class TracedWindow : public automation::InertPlayerWindow, public player::ShutdownWindow {
   public:
     explicit TracedWindow(host::DryRunHost& host) : host_(host) {}
-
-    bool HasMainWindow() const override { return true; }
-    int Top() const override { return 0; }
-    int Left() const override { return 0; }
-    void SetTop(int) override {}
-    void SetLeft(int) override {}
-    void FormMinimize(bool) override {}
-    void StayOnTop(bool) override {}
-    void AppliProcess() override {}
-    void SetMenuItems(const std::vector<std::string>&) override {}
-    void ActivateMainWindow() override {}
-    bool MainWindowInFront() const override { return true; }
-    void WaitForMessages() override {}
-    automation::FormGrid& Grid() override { return grid_; }
-    void GridChanged() override {}
-    automation::MenuFormState& MenuForm() override { return menuForm; }
-    void EnableBreakTimer(bool) override {}
-    void MakeTrayIcon(bool) override {}
-    void ShowForm(const automation::FormLook&) override {}
-    void SetStatusText(const std::string&) override {}
-    void CloseForm() override {}
-    std::optional<std::string> OpenFileDialog(const automation::OpenDialogRequest&) override {
-        return std::nullopt;
-    }
 
     void FreeMenuItems() override { host_.TraceLine("window: menu items freed"); }
     void RemoveTrayIcon() override { host_.TraceLine("window: tray icon removed"); }
     void ProcessPendingMessages() override { host_.TraceLine("window: messages processed"); }
 
-    automation::MenuFormState menuForm;
+    automation::MenuFormState& menuForm = MenuForm();
 
   private:
     host::DryRunHost& host_;
-    automation::FormGrid grid_;
 };
 
 class PlayerFixture : public ::testing::Test {
