@@ -16,8 +16,8 @@ struct Desktop;
 // given name; the entries before it stay in the menu.
 void BuildMacroMenu(lisp::BuiltinCall& call, Desktop& desktop);
 
-// A click on item `index` (0-based): while the form is open the entry's action is evaluated
-// first; an error it raises escapes before the choice is recorded.
+// A click on item `index` (0-based): unless open-menu waits for a choice, the entry's action is
+// evaluated first; an error it raises escapes before the choice is recorded.
 void MenuItemClicked(lisp::Interpreter& lisp, MenuFormState& menu, int index);
 
 }  // namespace automation

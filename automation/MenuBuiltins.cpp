@@ -1,4 +1,4 @@
-// open-menu and the macro menu it shares with open-form.
+// open-menu, show-menu and the macro menu they share with open-form.
 #include <charconv>
 
 #include "BuiltinRows.h"
@@ -67,26 +67,61 @@ int ScriptedChoice(const std::string& answer, int itemCount) {
     return index;
 }
 
-void OpenMenu(lisp::BuiltinCall& call) {
-    Desktop desktop = DesktopOf(call);
+// Steps shared by open-menu and show-menu: the menu built, the window placed and activated, the
+// menu dropped down.
+void DropMacroMenu(lisp::BuiltinCall& call, Desktop& desktop) {
     BuildMacroMenu(call, desktop);
     lisp::Cell wait;
     call.lisp.ReadGlobalVar("*menu-wait*", wait);
     const int waitMs = call.lisp.CheckArgType(call.name, lisp::ctInteger, wait).carInt;
     PlaceWindow(call, desktop);
     desktop.window.ActivateMainWindow();
-    MenuFormState& menu = desktop.window.MenuForm();
-    menu.MenuChoice = -1;
+    desktop.window.MenuForm().MenuChoice = -1;
     desktop.host.Sleep(waitMs);
     DropMenu(desktop.host);
+}
+
+// Marks the wait of open-menu, during which a click only records the choice.
+class MenuWait {
+  public:
+    explicit MenuWait(MenuFormState& menu) : menu_(menu), outer_(menu.MenuWaiting) {
+        menu_.MenuWaiting = true;
+    }
+    ~MenuWait() { menu_.MenuWaiting = outer_; }
+    MenuWait(const MenuWait&) = delete;
+    MenuWait& operator=(const MenuWait&) = delete;
+
+  private:
+    MenuFormState& menu_;
+    bool outer_;
+};
+
+void OpenMenu(lisp::BuiltinCall& call) {
+    Desktop desktop = DesktopOf(call);
+    DropMacroMenu(call, desktop);
+    MenuFormState& menu = desktop.window.MenuForm();
     if (auto answer = desktop.host.ScriptedAnswer(host::Prompt::Menu)) {
         menu.MenuChoice = ScriptedChoice(*answer, menu.MenuItemCount);
     }
-    while (menu.MenuChoice == -1) desktop.window.WaitForMessages();
+    {
+        const MenuWait waiting(menu);
+        while (menu.MenuChoice == -1) desktop.window.WaitForMessages();
+    }
     // What the closing menu left queued is read now, while the player's window is in front:
     // read by the chosen macro's first call, it would take input from the macro's target.
     desktop.window.AppliProcess();
     call.result = lisp::MakeInteger(menu.MenuChoice);
+}
+
+// The menu stays down without a wait: the item clicked runs its action. A scripted choice (the
+// dry run) is that click.
+void ShowMenu(lisp::BuiltinCall& call) {
+    Desktop desktop = DesktopOf(call);
+    DropMacroMenu(call, desktop);
+    MenuFormState& menu = desktop.window.MenuForm();
+    if (auto answer = desktop.host.ScriptedAnswer(host::Prompt::Menu)) {
+        MenuItemClicked(call.lisp, menu, ScriptedChoice(*answer, menu.MenuItemCount));
+    }
 }
 
 }  // namespace
@@ -110,7 +145,7 @@ void BuildMacroMenu(lisp::BuiltinCall& call, Desktop& desktop) {
 }
 
 void MenuItemClicked(lisp::Interpreter& lisp, MenuFormState& menu, int index) {
-    if (lisp.Player().FormOpenFlag && index >= 0 &&
+    if (!menu.MenuWaiting && index >= 0 &&
         index < static_cast<int>(menu.MenuActions.size())) {
         lisp.Eval(menu.MenuActions[static_cast<std::size_t>(index)]);
     }
@@ -118,7 +153,7 @@ void MenuItemClicked(lisp::Interpreter& lisp, MenuFormState& menu, int index) {
 }
 
 std::vector<lisp::BuiltinRow> MenuRows() {
-    return {{"open-menu", OpenMenu}};
+    return {{"open-menu", OpenMenu}, {"show-menu", ShowMenu}};
 }
 
 }  // namespace automation

@@ -152,6 +152,7 @@ const std::vector<RegisteredName>& AutomationRegistration() {
         {"set-position", saAutomation},
         {"readkey", saAutomation},
         {"__copyright", saAutomation},
+        {"show-menu", saAutomation},
     };
     return names;
 }
@@ -187,6 +188,7 @@ std::vector<GlobalVariable> GlobalRegistration(const Settings& settings) {
         {"*send-option*", saVariable, MakeNil()},
         {"*breakkey*", saVariable, MakeString("[ESC]")},
         {"*menu*", saVariable, MakeNil()},
+        {"*hotkeys*", saVariable, MakeNil()},
     };
 }
 

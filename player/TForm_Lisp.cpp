@@ -64,6 +64,7 @@ void TForm_Lisp::FormDestroy() {
 // Ctrl with any other modifiers; the key itself still reaches the memo.
 void TForm_Lisp::Memo1KeyDown(WORD key, gui::KeyShift shift) {
     if (key != kRunKey || !shift.ctrl) return;
+    main_.ForgetMenu();
     main_.RunEvaluation([this] {
         const std::string result = RunConsoleText(main_.Lisp(), Memo1.lines());
         Panel1.setCaption(result);

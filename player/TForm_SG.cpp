@@ -22,6 +22,18 @@ constexpr int kIdleWidth = 70;
 constexpr int kIdleHeight = 16;
 constexpr int kPointerMargin = 5;
 
+// Counts an evaluation, or a step that must not overlap one, for as long as it runs.
+class Busy {
+  public:
+    explicit Busy(int& evaluations) : evaluations_(evaluations) { ++evaluations_; }
+    ~Busy() { --evaluations_; }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+  private:
+    int& evaluations_;
+};
+
 // Just the menu bar, 5 pixels above and left of the pointer.
 gui::Bounds IdleBoundsAtPointer(host::Host& host) {
     const host::Point pointer = host.PointerPosition();
@@ -47,6 +59,9 @@ TForm_SG::TForm_SG(host::Win32Host& host, lisp::PlayerState& player,
       Timer2(1000, false),
       icon_(host::ProgramDirectory() + "Tolvex.ICO"),
       trayIcon_(handle(), kTrayIconId, kTrayMessage),
+      hotkeys_(host, [this](std::size_t position, const std::string& text) {
+          RunHotkeyAction(position, text);
+      }),
       builtins_(host, *this) {
     FormCreate();
 }
@@ -96,24 +111,88 @@ void TForm_SG::FormCreate() {
     Timer1.onTimer = [this] { Timer1Timer(); };
     Timer2.onTimer = [this] { Timer2Timer(); };
     player_.BlockCountdown = [this](bool running) { Timer2.setEnabled(running); };
+    trayMenu_.add("再読み込み", [this] { Reload(); });
+    trayMenu_.add("Tolvex.l を編集", [this] { EditStartupScript(); });
+    trayMenu_.add("終了します", [this] { AskToEnd(); });
 }
 
 // Later paints never run the script again.
 void TForm_SG::FormPaint() {
     if (firstPaintDone_) return;
     firstPaintDone_ = true;
+    StartFromCommandLine();
+}
+
+void TForm_SG::StartFromCommandLine() {
     const StartRequest request = ReadCommandLine(params_, player_.ExeDir);
     if (request.console) {
         if (showConsole) showConsole();
         return;
     }
-    if (request.notLisp) player_.NotLisp = true;
+    player_.NotLisp = request.notLisp || player_.settings.notLisp == 1;
     RunEvaluation([this, &request] { RunStartupScript(*lisp_, request.script); });
 }
 
 void TForm_SG::RunEvaluation(const std::function<void()>& evaluation) {
-    const EvaluationEnd end = RunGuarded(host_, player_, evaluation);
+    EvaluationEnd end;
+    {
+        const Busy busy(evaluations_);
+        end = RunGuarded(host_, player_, evaluation);
+    }
     if (end.halted) EndPlayer(end.exitCode);
+    if (evaluations_ == 0) AfterEvaluations();
+}
+
+// The registration's boxes let messages through: no hotkey runs while they are up.
+void TForm_SG::AfterEvaluations() {
+    if (reloadPending_) {
+        Reload();
+        return;
+    }
+    const Busy busy(evaluations_);
+    RunGuarded(host_, player_, [this] { hotkeys_.Register(*lisp_, player_.AppTitle); });
+}
+
+void TForm_SG::StartAgain(std::vector<std::string> params) {
+    if (ReadCommandLine(params, player_.ExeDir).console) {
+        if (showConsole) showConsole();
+        return;
+    }
+    params_ = std::move(params);
+    Reload();
+}
+
+// A fresh interpreter, as at start-up; what the last script left pressed or blocked goes first.
+void TForm_SG::Reload() {
+    if (evaluations_ > 0) {
+        reloadPending_ = true;
+        return;
+    }
+    reloadPending_ = false;
+    MendAfterError(host_, player_);
+    hotkeys_.Clear();
+    ForgetMenu();
+    StartFromCommandLine();
+}
+
+void TForm_SG::ForgetMenu() {
+    Tolvex1.clear();
+    menuForm_.MenuActions.clear();
+    menuForm_.MenuItemCount = 0;
+    DrawMenuBar(handle());
+}
+
+// An action started while the player idles lets go of what it pressed, as after an error.
+void TForm_SG::RunIdleAction(const std::function<void()>& action) {
+    RunEvaluation([this, &action] {
+        action();
+        host_.ReleasePressedInput();
+    });
+}
+
+void TForm_SG::RunHotkeyAction(std::size_t position, const std::string& text) {
+    if (evaluations_ > 0) return;
+    RunIdleAction([this, position, &text] { automation::RunHotkeyAction(*lisp_, position, text); });
 }
 
 void TForm_SG::EndPlayer(int exitCode) {
@@ -159,8 +238,14 @@ bool TForm_SG::WndProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& resu
         FormPaint();
         return true;
     }
+    if (message == WM_HOTKEY) {
+        if (evaluations_ == 0) hotkeys_.Pressed(static_cast<int>(wParam));
+        result = 0;
+        return true;
+    }
     if (message != kTrayMessage) return false;
     if (lParam == WM_RBUTTONDOWN) TrayIconRightClick();
+    if (lParam == WM_LBUTTONDBLCLK) ShowMenuAtPointer();
     result = 0;
     return true;
 }
@@ -184,12 +269,39 @@ bool TForm_SG::IsOwnClick(UINT message) {
 }
 
 void TForm_SG::TrayIconRightClick() {
+    trayMenu_.track(handle());
+}
+
+// The macro menu of *menu*, as show-menu drops it; not while a script runs or before one has.
+void TForm_SG::ShowMenuAtPointer() {
+    if (evaluations_ > 0 || lisp_->LookupSymbol("*menu*") == 0) return;
+    RunEvaluation([this] { ShowMacroMenu(*lisp_); });
+}
+
+void TForm_SG::EditStartupScript() {
+    lisp::Cell editor;
+    lisp_->ReadGlobalVar("*editor*", editor);
+    const std::string program = editor.carType == lisp::ctString ? editor.carText.str()
+                                : player_.settings.editor.empty() ? "c:\\windows\\notepad.exe"
+                                                                  : player_.settings.editor;
+    const StartRequest request = ReadCommandLine(params_, player_.ExeDir);
+    const std::string script = request.console ? player_.ExeDir + "Tolvex.l" : request.script;
+    host::ProcessRequest process;
+    process.commandLine = program + " \"" + script + "\"";
+    if (host_.StartProcess(process)) return;
     host::MessageBoxRequest box;
-    box.text = "終了します";
+    box.text = "Err:エディタを起動できません：" + process.commandLine;
     box.caption = player_.AppTitle;
-    box.setForeground = true;
     host_.ShowMessageBox(box);
-    EndPlayer(0);
+}
+
+void TForm_SG::AskToEnd() {
+    host::MessageBoxRequest box;
+    box.text = "終了します。よろしいですか？";
+    box.caption = player_.AppTitle;
+    box.buttons = host::BoxButtons::YesNo;
+    box.icon = host::BoxIcon::Question;
+    if (host_.ShowMessageBox(box) == host::BoxAnswer::Yes) EndPlayer(0);
 }
 
 // A tool window gets no task-bar button; the button goes when the window is next shown.

@@ -6,6 +6,7 @@
 #include "DryRunErrors.h"
 #include "Encoding.h"
 #include "HostFactory.h"
+#include "Hotkeys.h"
 #include "InterruptRelease.h"
 #include "LispCore.h"
 #include "SettingsFile.h"
@@ -58,6 +59,14 @@ lisp::PlayerState MakePlayerState(const VeskOptions& options, const std::string&
     return player;
 }
 
+// The player registers *hotkeys* when an evaluation ends; the dry run traces what it would
+// register and the boxes of the entries it would refuse.
+void TraceHotkeys(const VeskOptions& options, lisp::Interpreter& lisp) {
+    if (!options.dryRun) return;
+    automation::HotkeyRegistry hotkeys(lisp.GetHost());
+    hotkeys.Apply(automation::ReadHotkeyPlan(lisp), lisp.Player().AppTitle);
+}
+
 int Evaluate(const VeskOptions& options, lisp::Interpreter& lisp, Output& out, Output& err) {
     if (options.hasEvalText) {
         std::string text = options.evalText;
@@ -70,6 +79,7 @@ int Evaluate(const VeskOptions& options, lisp::Interpreter& lisp, Output& out, O
             }
         }
         out.Line(lisp.EvaluateConsoleText(SplitEvalText(text)));
+        TraceHotkeys(options, lisp);
         return 0;
     }
     if (!lisp::FileExists(lisp::NativePath(options.file))) {
@@ -80,6 +90,7 @@ int Evaluate(const VeskOptions& options, lisp::Interpreter& lisp, Output& out, O
     std::string printed;
     lisp.LoadFile(options.file, &printed);
     if (options.print) out.Line(printed);
+    TraceHotkeys(options, lisp);
     lisp.CleanupInterpreter();
     return 0;
 }

@@ -38,12 +38,14 @@ TEST(SymbolHash, MixesFirstLastAndEveryThirdByteIntoBuckets1To128) {
 }
 
 TEST_F(Symbols, RegistrationEntersTheNamesInOrder) {
-    EXPECT_EQ(lisp.SymbolCount(), 167);
+    EXPECT_EQ(lisp.SymbolCount(), 169);
     EXPECT_EQ(lisp.SymbolAt(1).name, "setq");
     EXPECT_EQ(lisp.SymbolAt(106).name, "char-code");
     EXPECT_EQ(lisp.SymbolAt(107).name, "key");
-    EXPECT_EQ(lisp.SymbolAt(141).name, "*ret*");
-    EXPECT_EQ(lisp.SymbolAt(167).name, "*menu*");
+    EXPECT_EQ(lisp.SymbolAt(141).name, "show-menu");
+    EXPECT_EQ(lisp.SymbolAt(142).name, "*ret*");
+    EXPECT_EQ(lisp.SymbolAt(168).name, "*menu*");
+    EXPECT_EQ(lisp.SymbolAt(169).name, "*hotkeys*");
     int perAttribute[14] = {};
     for (const auto& r : lisp::StandardRegistration()) {
         for (int bit = 0; bit < 14; ++bit) perAttribute[bit] += (r.attribute >> bit) & 1;
@@ -56,7 +58,7 @@ TEST_F(Symbols, RegistrationEntersTheNamesInOrder) {
     EXPECT_EQ(perAttribute[11], 5);   // saOneValue
     EXPECT_EQ(perAttribute[12], 10);  // saArithmetic
     EXPECT_EQ(perAttribute[13], 4);   // saTwoIntegers
-    EXPECT_EQ(lisp::AutomationRegistration().size(), 34u);
+    EXPECT_EQ(lisp::AutomationRegistration().size(), 35u);
 }
 
 TEST_F(Symbols, GlobalsStartFromTheDefaults) {
@@ -246,7 +248,7 @@ TEST_F(Symbols, ASecondInitialisationStartsEmpty) {
     lisp.InitInterpreter();
     lisp.InitInterpreter();
     EXPECT_EQ(lisp.CellsUsed(), 0);
-    EXPECT_EQ(lisp.SymbolCount(), 167);
+    EXPECT_EQ(lisp.SymbolCount(), 169);
     EXPECT_EQ(lisp.LookupSymbol("a"), 0);
 }
 
