@@ -119,7 +119,7 @@ void ShowMenu(lisp::BuiltinCall& call) {
     Desktop desktop = DesktopOf(call);
     DropMacroMenu(call, desktop);
     MenuFormState& menu = desktop.window.MenuForm();
-    if (auto answer = desktop.host.ScriptedAnswer(host::Prompt::Menu)) {
+    if (auto answer = desktop.host.ScriptedAnswer(host::Prompt::MenuClick)) {
         MenuItemClicked(call.lisp, menu, ScriptedChoice(*answer, menu.MenuItemCount));
     }
 }

@@ -63,8 +63,9 @@ struct MessageBoxRequest {
 // How a window message is delivered to another program's window.
 enum class Delivery { Send, Post };
 
-// Waits that only the person at the desktop can end.
-enum class Prompt { ReadKey, Pause, Menu, OpenFile };
+// Waits that only the person at the desktop can end; MenuClick is a click on a menu that is
+// not waited for, answered only when a reply is left.
+enum class Prompt { ReadKey, Pause, Menu, MenuClick, OpenFile };
 
 // A system-wide hotkey: modifier bits (the values RegisterHotKey takes) and a virtual-key code;
 // text is how the script wrote it.
