@@ -95,7 +95,7 @@ void TForm_SG::FormCreate() {
     player_.BreakKey = 27;
     player_.BlockInputCount = 0;
     SendMessageA(handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_.handle()));
-    SendMessageA(handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_.handle()));
+    SendMessageA(handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_.smallHandle()));
     const host::Point screen = host_.ScreenSize();
     player_.ScreenHeight = screen.y;
     player_.ScreenWidth = screen.x;
@@ -346,7 +346,7 @@ void TForm_SG::FormBorderSingle(bool single) {
 
 void TForm_SG::MakeTrayIcon(bool add) {
     if (add) {
-        trayIcon_.add(icon_.handle(), player_.AppTitle);
+        trayIcon_.add(icon_.smallHandle(), player_.AppTitle);
     } else {
         trayIcon_.remove();
     }
