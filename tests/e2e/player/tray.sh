@@ -1,0 +1,60 @@
+# The tray icon's menu, each of its three items by its place: 「再読み込み」 runs the edited
+# Tolvex.l again; 「Tolvex.l を編集」 opens it with *editor*; 「終了します」 asks first, and No
+# keeps the player while Yes ends it. Screenshot: tray-menu.png.
+set -euo pipefail
+source "$E2E_LIB"
+source "$(dirname "$0")/player-lib.sh"
+
+readonly LISP_BOX="Vesk Lisp V0.60"
+readonly NOTEPAD="Tolvex.l - メモ帳"
+
+# Opens the tray icon's menu and leaves its popup's handle in POPUP.
+POPUP=
+tray_menu() {
+    e2e_driver find "$TRAY" --timeout 10000 >/dev/null || e2e_fail "no tray window"
+    e2e_driver click 12 32 --right
+    POPUP=$(e2e_driver find "" --class "#32768" --timeout 10000) || e2e_fail "no tray menu"
+}
+
+# Chooses item N (1 to 3) of the popup by its place: the three items share its height.
+tray_choose() {
+    local item=$1 left top right bottom
+    read -r left top right bottom < <(e2e_driver rect "hwnd:$POPUP")
+    e2e_driver click $(((left + right) / 2)) $((top + (bottom - top) * (2 * item - 1) / 6))
+    e2e_driver wait-gone "hwnd:$POPUP" --timeout 5000 || e2e_fail "the tray menu stayed"
+}
+
+player_script "$APP/Tolvex.l" '(message "version 1" "ok")'
+e2e_driver click 500 500
+player_start
+player_expect_box "the start-up script" "$LISP_BOX" "version 1"
+player_close_box
+
+tray_menu
+e2e_driver settle "hwnd:$POPUP" >/dev/null
+e2e_screenshot tray-menu
+player_script "$APP/Tolvex.l" '(message "version 2" "ok")'
+tray_choose 1
+player_expect_box "the reloaded script" "$LISP_BOX" "version 2"
+player_close_box
+
+tray_menu
+tray_choose 2
+e2e_driver find "$NOTEPAD" --timeout 15000 >/dev/null || e2e_fail "*editor* did not open Tolvex.l"
+e2e_driver close "$NOTEPAD"
+e2e_driver wait-gone "$NOTEPAD" --timeout 10000 || e2e_fail "the editor did not close"
+
+tray_menu
+tray_choose 3
+player_expect_box "the question before ending" "$TITLE" "終了します。よろしいですか？"
+e2e_driver click-control "hwnd:$BOX" "#7"  # No
+e2e_driver wait-gone "hwnd:$BOX" --timeout 5000 || e2e_fail "the question stayed after No"
+e2e_driver find "$TITLE" --class TForm_SG --timeout 2000 >/dev/null ||
+    e2e_fail "No ended the player"
+kill -0 "$PLAYER_PID" || e2e_fail "No ended the player"
+
+tray_menu
+tray_choose 3
+player_expect_box "the question before ending" "$TITLE" "終了します。よろしいですか？"
+e2e_driver click-control "hwnd:$BOX" "#6"  # Yes
+player_expect_clean_end "Yes to the question"
