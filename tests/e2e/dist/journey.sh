@@ -2,9 +2,9 @@
 # A user's first journey, from the unzipped zip in a fresh folder: Penrik records clicks and
 # keys made on Sparlo and saves them, which registers the recording in Tolvex.MNU; Tolvex.exe
 # runs the shipped Tolvex.l, whose menu lists the recording; choosing it replays the recording
-# on a fresh Sparlo, which ends in the state the recording left; the menu's last item ends
-# Tolvex. Each step is told on stdout and
-# shown in a screenshot (scripts/demo.sh runs this).
+# on a fresh Sparlo, which ends in the state the recording left; Ctrl+Alt+M shows the menu again
+# and its last item ends Tolvex. Each step is told on stdout and shown in a screenshot
+# (scripts/demo.sh runs this).
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=../e2e-lib.sh
 source "$E2E_LIB"
@@ -84,9 +84,11 @@ done
 e2e_screenshot 3-replayed
 echo "5. The menu's \"journey\" replayed the recording: Sparlo's edits read the same again"
 
+# The sample's hotkey brings the menu back to the pointer, over Sparlo.
+e2e_driver activate "$SPARLO" --class TForm1 --then keys CONTROL+ALT+M
 menu_choose 5 6
 player_expect_clean_end "Tolvex ended from its menu"
 e2e_driver close "$SPARLO" --class TForm1
 e2e_driver wait-gone "$SPARLO" --class TForm1 || e2e_fail "Sparlo did not close"
-echo "6. Its last item ended Tolvex (status 0, no key held, tray icon gone)"
+echo "6. Ctrl+Alt+M showed the menu again; its last item ended Tolvex (status 0, no key held, tray icon gone)"
 echo "Screenshots: $E2E_OUT/1-recording.png $E2E_OUT/2-menu.png $E2E_OUT/3-replayed.png"
