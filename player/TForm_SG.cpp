@@ -172,6 +172,7 @@ void TForm_SG::Reload() {
     MendAfterError(host_, player_);
     hotkeys_.Clear();
     ForgetMenu();
+    setText(player_.AppTitle);  // a form of the last script may have renamed the window
     StartFromCommandLine();
 }
 

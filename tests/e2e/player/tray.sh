@@ -1,5 +1,5 @@
 # The tray icon's menu, each of its three items by its place: 「再読み込み」 runs the edited
-# Tolvex.l again; 「Tolvex.l を編集」 opens it with *editor*; 「終了します」 asks first, and No
+# Tolvex.l again, also out of a form the script waits in; 「Tolvex.l を編集」 opens it with *editor*; 「終了します」 asks first, and No
 # keeps the player while Yes ends it. Screenshot: tray-menu.png.
 set -euo pipefail
 source "$E2E_LIB"
@@ -33,10 +33,25 @@ player_close_box
 tray_menu
 e2e_driver settle "hwnd:$POPUP" >/dev/null
 e2e_screenshot tray-menu
-player_script "$APP/Tolvex.l" '(message "version 2" "ok")'
+# The second version waits in its input form until a reload ends the wait.
+player_script "$APP/Tolvex.l" '(message "version 2" "ok")
+(setq *form-title* "waiting form")
+(open-form nil)'
 tray_choose 1
 player_expect_box "the reloaded script" "$LISP_BOX" "version 2"
 player_close_box
+e2e_driver find "waiting form" --class TForm_SG --timeout 10000 >/dev/null ||
+    e2e_fail "the second version's form did not open"
+
+tray_menu
+player_script "$APP/Tolvex.l" '(message "version 3" "ok")'
+tray_choose 1
+player_expect_box "the script reloaded out of the waiting form" "$LISP_BOX" "version 3"
+player_close_box
+e2e_driver find "$TITLE" --class TForm_SG --timeout 5000 >/dev/null ||
+    e2e_fail "the form did not give way to the idle window"
+read -r left top right bottom < <(e2e_driver rect "$TITLE")
+e2e_expect_eq "the idle window's size after the reload" "70 16" "$((right - left)) $((bottom - top))"
 
 tray_menu
 tray_choose 2
