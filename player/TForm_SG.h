@@ -97,6 +97,7 @@ class TForm_SG : public gui::Form, public automation::PlayerWindow, private Shut
     void RunHotkeyAction(std::size_t position, const std::string& text);
     void TrayIconRightClick();
     void ShowMenuAtPointer();
+    std::string EditorProgram();
     void EditStartupScript();
     void AskToEnd();
     void MainMenuClick(int index);
