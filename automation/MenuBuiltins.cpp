@@ -3,7 +3,6 @@
 
 #include "BuiltinRows.h"
 #include "Desktop.h"
-#include "DryRunErrors.h"
 #include "KeySequence.h"
 #include "MacroMenu.h"
 

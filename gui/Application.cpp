@@ -96,15 +96,6 @@ void ProcessMessages() {
     }
 }
 
-void Terminate(int exitCode) {
-    quitCode = exitCode;
-    PostQuitMessage(exitCode);
-}
-
-bool Terminated() {
-    return quitSeen;
-}
-
 void AddForm(HWND form) {
     forms.push_back(form);
 }

@@ -7,14 +7,10 @@
 namespace gui {
 namespace Application {
 
-// Runs the loop until the main form is gone or Terminate is called; returns the exit code.
+// Runs the loop until the main form is gone; returns the exit code.
 int Run();
 // Handles every message already waiting, then returns.
 void ProcessMessages();
-// Ends the loop after the current message.
-void Terminate(int exitCode = 0);
-// True once the loop has seen the quit message (from Run or ProcessMessages).
-bool Terminated();
 
 // Bookkeeping of the windows whose keys go through the dialog manager.
 void AddForm(HWND form);

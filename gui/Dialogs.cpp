@@ -52,10 +52,6 @@ FindDialog::~FindDialog() {
     close();
 }
 
-void FindDialog::setFindText(const std::string& text) {
-    lstrcpynA(buffer_, text.c_str(), sizeof buffer_);
-}
-
 void FindDialog::show(HWND owner) {
     if (dialog_ && IsWindow(dialog_)) {
         SetForegroundWindow(dialog_);

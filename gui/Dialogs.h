@@ -50,7 +50,6 @@ class FindDialog {
     void show(HWND owner);
     void close();
     std::string findText() const { return buffer_; }
-    void setFindText(const std::string& text);
 
     // Runs when the user presses the find button.
     std::function<void()> onFind;

@@ -29,7 +29,6 @@ class Form : public Container {
     void setBorderStyle(BorderStyle style);
     void setStayOnTop(bool stayOnTop);
     void setMenu(MainMenu& menu);
-    const Font& formFont() const { return font_; }
 
     // Events, each optional.
     std::function<void()> onDestroy;
@@ -37,8 +36,6 @@ class Form : public Container {
     std::function<void()> onResize;
     // Sees every message first; answering true stops further handling with result.
     std::function<bool(UINT, WPARAM, LPARAM, LRESULT&)> onMessage;
-
-    bool isMainForm() const { return isMain_; }
 
   protected:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

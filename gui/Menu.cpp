@@ -72,21 +72,6 @@ void MenuItem::clear() {
     items_.clear();
 }
 
-void MenuItem::setCaption(const std::string& caption) {
-    MENUITEMINFOA info = {};
-    info.cbSize = sizeof info;
-    info.fMask = MIIM_STRING;
-    std::string text = caption;
-    info.dwTypeData = &text[0];
-    if (submenu_) {
-        const int index =
-            IndexOf(menu_, static_cast<UINT>(reinterpret_cast<UINT_PTR>(submenu_)), true);
-        if (index >= 0) SetMenuItemInfoA(menu_, static_cast<UINT>(index), TRUE, &info);
-    } else {
-        SetMenuItemInfoA(menu_, id_, FALSE, &info);
-    }
-}
-
 bool MenuItem::Dispatch(UINT id) {
     auto found = itemsById.find(id);
     if (found == itemsById.end()) return false;

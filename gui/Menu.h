@@ -24,7 +24,6 @@ class MenuItem {
     void clear();
     int count() const { return static_cast<int>(items_.size()); }
     MenuItem& item(int index) { return *items_.at(static_cast<size_t>(index)); }
-    void setCaption(const std::string& caption);
 
     std::function<void()> onClick;
 

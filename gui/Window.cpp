@@ -41,20 +41,12 @@ Bounds Window::bounds() const {
     return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
 
-void Window::setVisible(bool visible) {
-    ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE);
-}
-
 bool Window::visible() const {
     return IsWindowVisible(hwnd_) != FALSE;
 }
 
 void Window::setEnabled(bool enabled) {
     EnableWindow(hwnd_, enabled ? TRUE : FALSE);
-}
-
-void Window::setFocus() {
-    SetFocus(hwnd_);
 }
 
 bool Window::focused() const {

@@ -35,10 +35,8 @@ class Window {
     std::string text() const;
     virtual void setBounds(const Bounds& bounds);
     Bounds bounds() const;
-    void setVisible(bool visible);
     bool visible() const;
     void setEnabled(bool enabled);
-    void setFocus();
     bool focused() const;
     void setFont(const Font& font);
 

@@ -9,12 +9,21 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "PressedInput.h"
 
 namespace host {
+
+// The run cannot go on: a wait that nobody at this desktop will ever end, or a reply that does
+// not fit the prompt it reached (the dry-run desktop raises it; the built-ins may on its behalf).
+// Programs end with exit status 3.
+class DryRunStopped : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
 
 // An opaque window handle; 0 means no window.
 using WindowId = std::uintptr_t;

@@ -147,10 +147,8 @@ class Interpreter {
     // Cell by index; an index outside 1..4096 reads as the unset cell.
     const Cell& CellAt(int index) const { return heap_.At(index); }
     Cell& MutableCell(int index);  // 1..CellsUsed, else LispError
-    const Cell& UnsetCell() const { return heap_.Unset(); }
 
     // --- symbols ---
-    int NewSymbolSlot() { return symbols_.NewSlot(); }  // gives the new slot's index
     int LookupSymbol(std::string_view name) { return symbols_.Lookup(name); }
     int InternSymbol(std::string_view name, int attribute) {
         return symbols_.Intern(Text(name), attribute, symbols_.BindingLevel());

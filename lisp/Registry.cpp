@@ -1,7 +1,5 @@
 #include "Registry.h"
 
-#include <algorithm>
-
 namespace lisp {
 
 const std::vector<RegisteredName>& StandardRegistration() {
@@ -190,15 +188,6 @@ std::vector<GlobalVariable> GlobalRegistration(const Settings& settings) {
         {"*menu*", saVariable, MakeNil()},
         {"*hotkeys*", saVariable, MakeNil()},
     };
-}
-
-std::int32_t RegisteredAttribute(std::string_view name) {
-    for (const auto* list : {&StandardRegistration(), &AutomationRegistration()}) {
-        const auto found = std::find_if(list->begin(), list->end(),
-                                        [&](const RegisteredName& r) { return r.name == name; });
-        if (found != list->end()) return found->attribute;
-    }
-    return 0;
 }
 
 }  // namespace lisp

@@ -30,7 +30,5 @@ const std::vector<RegisteredName>& StandardRegistration();
 const std::vector<RegisteredName>& AutomationRegistration();
 // The 27 global constants and variables, initial values taken from the settings.
 std::vector<GlobalVariable> GlobalRegistration(const Settings& settings);
-// The built-in attribute a registered function name carries; 0 for any other name.
-std::int32_t RegisteredAttribute(std::string_view name);
 
 }  // namespace lisp

@@ -6,7 +6,7 @@
 
 namespace player {
 
-// One tick: counts BlockInputCount down and releases the block when it reaches 0.
-void Timer2Timer(host::Host& host, lisp::PlayerState& player);
+// One tick of Timer2: counts BlockInputCount down and releases the block when it reaches 0.
+void CountDownInputBlock(host::Host& host, lisp::PlayerState& player);
 
 }  // namespace player

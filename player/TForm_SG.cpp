@@ -183,7 +183,7 @@ void TForm_SG::Timer1Timer() {
 }
 
 void TForm_SG::Timer2Timer() {
-    player::Timer2Timer(host_, player_);
+    player::CountDownInputBlock(host_, player_);
 }
 
 bool TForm_SG::WndProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

@@ -4,7 +4,7 @@ namespace practice {
 
 EntryGrid::EntryGrid() : rows_{Row{"1", "2", "3", "4", "5"}, Row{}} {}
 
-void EntryGrid::Button8Click(const Row& values) {
+void EntryGrid::AddRow(const Row& values) {
     rows_.back() = values;
     rows_.emplace_back();
 }

@@ -16,8 +16,8 @@ class EntryGrid {
     // As FormCreate leaves it: headings "1" to "5" and one empty row.
     EntryGrid();
 
-    // Button8: copies the values into the last row, then adds an empty row.
-    void Button8Click(const Row& values);
+    // Copies the values into the last row, then adds an empty row (Button8, "登録").
+    void AddRow(const Row& values);
 
     int rowCount() const { return static_cast<int>(rows_.size()); }
     // Row 0 is the heading row; index must be below rowCount().

@@ -124,7 +124,7 @@ void SparloForm::ShowGrid() {
 }
 
 void SparloForm::Button1Click() {
-    Show(model_.Button1Click());
+    Show(model_.FinalRun());
 }
 
 void SparloForm::Button2Click() {
@@ -136,37 +136,37 @@ void SparloForm::Button2Click() {
     fields.checkBox1 = CheckBox1.checked();
     fields.checkBox2 = CheckBox2.checked();
     fields.radioButton1 = RadioButton1.checked();
-    Show(model_.Button2Click(fields));
+    Show(model_.CheckSettings(fields));
 }
 
 void SparloForm::Button3Click() {
-    Show(SparloModel::Button3Click(Edit5.text()));
+    Show(SparloModel::CheckFirstText(Edit5.text()));
 }
 
 void SparloForm::Button4Click() {
-    Show(SparloModel::Button4Click(Edit5.text(), Edit6.text()));
+    Show(SparloModel::CheckSecondText(Edit5.text(), Edit6.text()));
 }
 
 void SparloForm::Button5Click() {
-    Show(SparloModel::Button5Click(Edit5.text(), Edit7.text()));
+    Show(SparloModel::CheckThirdText(Edit5.text(), Edit7.text()));
 }
 
 void SparloForm::Button6Click() {
-    Show(model_.Button6Click(Edit8.text()));
+    Show(model_.RegisterEntry(Edit8.text()));
 }
 
 void SparloForm::Button7Click() {
-    Show(model_.Button7Click());
+    Show(model_.FinishEntries());
 }
 
 void SparloForm::Button8Click() {
-    entries_.Button8Click(
+    entries_.AddRow(
         {Edit9.text(), Edit10.text(), Edit11.text(), Edit12.text(), Edit13.text()});
     ShowGrid();
 }
 
 void SparloForm::Button9Click() {
-    Show(SparloModel::Button9Click());
+    Show(SparloModel::EndAtOnce());
 }
 
 }  // namespace practice

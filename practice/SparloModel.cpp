@@ -20,7 +20,7 @@ bool SameAsEdit5(const std::string& edit5, const std::string& other) {
 
 }  // namespace
 
-Answer SparloModel::Button2Click(const Dummy1Fields& fields) {
+Answer SparloModel::CheckSettings(const Dummy1Fields& fields) {
     if (fields.edit1.empty() || fields.edit2.empty() || fields.edit3.empty()) {
         return Dummy1Error("Error:最初の３つの欄が入力されていません");
     }
@@ -34,33 +34,33 @@ Answer SparloModel::Button2Click(const Dummy1Fields& fields) {
     return {"設定ＯＫ", "不要なポップアップ", Then::Nothing};
 }
 
-Answer SparloModel::Button1Click() const {
+Answer SparloModel::FinalRun() const {
     if (SettingsDone) return {"実行終了", "", Then::EndProgram};
     return {"Error:設定が終了していません", "", Then::Nothing};
 }
 
-Answer SparloModel::Button3Click(const std::string& edit5) {
+Answer SparloModel::CheckFirstText(const std::string& edit5) {
     if (edit5.empty()) return {kEnterSomething, "", Then::Nothing};
     return {kNextPlease, "", Then::Nothing};
 }
 
-Answer SparloModel::Button4Click(const std::string& edit5, const std::string& edit6) {
+Answer SparloModel::CheckSecondText(const std::string& edit5, const std::string& edit6) {
     if (SameAsEdit5(edit5, edit6)) return {kNextPlease, "", Then::Nothing};
     return {kSameTextPlease, "", Then::Nothing};
 }
 
-Answer SparloModel::Button5Click(const std::string& edit5, const std::string& edit7) {
+Answer SparloModel::CheckThirdText(const std::string& edit5, const std::string& edit7) {
     if (SameAsEdit5(edit5, edit7)) return {"ＯＫ:終了します", "", Then::EndProgram};
     return {kSameTextPlease, "", Then::Nothing};
 }
 
-Answer SparloModel::Button6Click(const std::string& edit8) {
+Answer SparloModel::RegisterEntry(const std::string& edit8) {
     if (edit8.empty()) return {kEnterSomething, "", Then::Nothing};
     ++EntryCount;
     return {"登録します", "", Then::AppendEntry};
 }
 
-Answer SparloModel::Button7Click() {
+Answer SparloModel::FinishEntries() {
     if (EntryCount >= kEntriesNeeded) {
         EntryCount = 0;
         return {"終了します", "", Then::EndProgram};
@@ -68,7 +68,7 @@ Answer SparloModel::Button7Click() {
     return {"Error:登録件数が足りません", "", Then::Nothing};
 }
 
-Answer SparloModel::Button9Click() {
+Answer SparloModel::EndAtOnce() {
     return {"終了します", "", Then::EndProgram};
 }
 

@@ -34,20 +34,21 @@ struct Dummy1Fields {
 // Program state (SettingsDone, EntryCount) and the answers of the buttons that show a box.
 class SparloModel {
   public:
-    // Dummy1 "設定": the first failing check answers; all passed sets SettingsDone.
-    Answer Button2Click(const Dummy1Fields& fields);
-    // Dummy1 "最後に押す「実行」ボタン".
-    Answer Button1Click() const;
-    // Dummy2-1, 2-2 and 2-3 "実行"; the later pages compare with Edit5 of Dummy2-1.
-    static Answer Button3Click(const std::string& edit5);
-    static Answer Button4Click(const std::string& edit5, const std::string& edit6);
-    static Answer Button5Click(const std::string& edit5, const std::string& edit7);
-    // Dummy3 "登録": a non-empty Edit8 counts as one entry.
-    Answer Button6Click(const std::string& edit8);
-    // Dummy3 "更新": ends the program once ten entries are in.
-    Answer Button7Click();
-    // Dummy4 "更新".
-    static Answer Button9Click();
+    // Dummy1 "設定" (Button2): the first failing check answers; all passed sets SettingsDone.
+    Answer CheckSettings(const Dummy1Fields& fields);
+    // Dummy1 "最後に押す「実行」ボタン" (Button1): ends the program once the settings are done.
+    Answer FinalRun() const;
+    // Dummy2-1, 2-2 and 2-3 "実行" (Button3, Button4, Button5); the later pages compare with
+    // Edit5 of Dummy2-1.
+    static Answer CheckFirstText(const std::string& edit5);
+    static Answer CheckSecondText(const std::string& edit5, const std::string& edit6);
+    static Answer CheckThirdText(const std::string& edit5, const std::string& edit7);
+    // Dummy3 "登録" (Button6): a non-empty Edit8 counts as one entry.
+    Answer RegisterEntry(const std::string& edit8);
+    // Dummy3 "更新" (Button7): ends the program once ten entries are in.
+    Answer FinishEntries();
+    // Dummy4 "更新" (Button9).
+    static Answer EndAtOnce();
 
     bool settingsDone() const { return SettingsDone; }
     int entryCount() const { return EntryCount; }

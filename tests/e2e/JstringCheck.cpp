@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "HexBytes.h"
 #include "JString.h"
 
 namespace {
@@ -29,16 +30,6 @@ class Report {
     int checks_ = 0;
     int disagreements_ = 0;
 };
-
-std::string Hex(const std::string& bytes) {
-    std::string out;
-    char pair[4];
-    for (unsigned char byte : bytes) {
-        std::snprintf(pair, sizeof pair, out.empty() ? "%02X" : " %02X", byte);
-        out += pair;
-    }
-    return out.empty() ? "(empty)" : out;
-}
 
 std::string ByteText(int byte) {
     char text[8];
@@ -141,7 +132,7 @@ const std::vector<MixedText>& MixedTexts() {
 }
 
 void CheckMixedText(Report& report, const MixedText& item) {
-    const std::string where = std::string(" on \"") + item.label + "\" [" + Hex(item.text) + "]";
+    const std::string where = std::string(" on \"") + item.label + "\" [" + e2e::ReportHex(item.text) + "]";
     struct Direction {
         const char* name;
         std::string (*jstring)(const std::string&);
@@ -155,11 +146,11 @@ void CheckMixedText(Report& report, const MixedText& item) {
     for (const Direction& d : directions) {
         const std::string ours = d.jstring(item.text);
         const std::string platform = PlatformCase(d.platform, item.text);
-        report.Check(ours == platform, std::string(d.name) + where + " gives [" + Hex(ours) +
-                                           "], the platform [" + Hex(platform) + "]");
+        report.Check(ours == platform, std::string(d.name) + where + " gives [" + e2e::ReportHex(ours) +
+                                           "], the platform [" + e2e::ReportHex(platform) + "]");
         report.Check(platform == d.expected, std::string(d.name) + where +
-                                                 ": the platform gives [" + Hex(platform) +
-                                                 "], expected [" + Hex(d.expected) + "]");
+                                                 ": the platform gives [" + e2e::ReportHex(platform) +
+                                                 "], expected [" + e2e::ReportHex(d.expected) + "]");
     }
     report.Check(JstringBoundaries(item.text) == PlatformBoundaries(item.text),
                  "JNextChar and CharNextA walk differently" + where);

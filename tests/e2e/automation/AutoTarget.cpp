@@ -13,6 +13,8 @@
 #include <cstring>
 #include <string>
 
+#include "HexBytes.h"
+
 namespace {
 
 constexpr char kClassName[] = "TolvexAutomationTarget";
@@ -28,21 +30,11 @@ void Log(const std::string& line) {
     std::fflush(logFile);
 }
 
-std::string Hex(const std::string& bytes) {
-    std::string out;
-    char digits[4];
-    for (unsigned char byte : bytes) {
-        std::snprintf(digits, sizeof digits, "%02X", byte);
-        out += digits;
-    }
-    return out;
-}
-
 // A UTF-16 character as its code page 932 bytes, in hexadecimal.
 std::string Cp932Hex(wchar_t ch) {
     char bytes[4] = {};
     const int length = WideCharToMultiByte(932, 0, &ch, 1, bytes, sizeof bytes, nullptr, nullptr);
-    return Hex(std::string(bytes, length > 0 ? static_cast<std::size_t>(length) : 0));
+    return e2e::HexBytes(std::string(bytes, length > 0 ? static_cast<std::size_t>(length) : 0));
 }
 
 std::string ClipboardHex(HWND window) {
@@ -56,7 +48,7 @@ std::string ClipboardHex(HWND window) {
         }
         CloseClipboard();
     }
-    return Hex(text);
+    return e2e::HexBytes(text);
 }
 
 // What the log pane does; false for the messages left to the default handling. text is the

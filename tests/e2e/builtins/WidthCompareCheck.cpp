@@ -11,20 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "HexBytes.h"
 #include "SameText.h"
 #include "Width.h"
 
 namespace {
-
-std::string Hex(const std::string& bytes) {
-    std::string out;
-    char pair[4];
-    for (unsigned char byte : bytes) {
-        std::snprintf(pair, sizeof pair, out.empty() ? "%02X" : " %02X", byte);
-        out += pair;
-    }
-    return out.empty() ? "(empty)" : out;
-}
 
 class Report {
   public:
@@ -32,7 +23,7 @@ class Report {
     void Difference(const char* what, const std::string& text, const std::string& ours,
                     const std::string& platform, const char* acceptedClass) {
         std::printf("%s %s [%s]: ours %s, platform %s\n",
-                    acceptedClass != nullptr ? "ACCEPTED" : "DIFFERS", what, Hex(text).c_str(),
+                    acceptedClass != nullptr ? "ACCEPTED" : "DIFFERS", what, e2e::ReportHex(text).c_str(),
                     ours.c_str(), platform.c_str());
         if (acceptedClass != nullptr) {
             std::printf("    (%s)\n", acceptedClass);
@@ -121,8 +112,8 @@ void CheckWidth(Report& report, const std::string& text) {
         const std::string ours = jstr::WidthConvert(text, direction.to);
         const std::string platform = PlatformWidth(text, direction.flag);
         if (ours != platform) {
-            report.Difference(direction.name, text, "[" + Hex(ours) + "]",
-                              "[" + Hex(platform) + "]", AcceptedWidthClass(text, platform));
+            report.Difference(direction.name, text, "[" + e2e::ReportHex(ours) + "]",
+                              "[" + e2e::ReportHex(platform) + "]", AcceptedWidthClass(text, platform));
         }
     }
 }

@@ -59,7 +59,7 @@ TEST_F(CountdownTest, ReleasesOnTheLastTickAndStaysAtZero) {
         std::vector<std::string> trace;
     } ticks[] = {{2, {}}, {1, {}}, {0, {"block off"}}, {0, {}}, {0, {}}};
     for (const auto& tick : ticks) {
-        player::Timer2Timer(Host(), player_);
+        player::CountDownInputBlock(Host(), player_);
         EXPECT_EQ(player_.BlockInputCount, tick.countAfter);
         EXPECT_EQ(Lines(), tick.trace);
     }
@@ -67,7 +67,7 @@ TEST_F(CountdownTest, ReleasesOnTheLastTickAndStaysAtZero) {
 
 TEST_F(CountdownTest, NegativeCountIsLeftAlone) {
     player_.BlockInputCount = -4;
-    player::Timer2Timer(Host(), player_);
+    player::CountDownInputBlock(Host(), player_);
     EXPECT_EQ(player_.BlockInputCount, -4);
     EXPECT_TRUE(Lines().empty());
 }

@@ -16,11 +16,11 @@ TEST(EntryGrid, EachPressFillsTheLastRowAndAddsOne) {
     EntryGrid grid;
     const EntryGrid::Row first{"a", "b", "c", "d", "e"};
     const EntryGrid::Row second{"ｱ", "日本", "", "4", "5"};
-    grid.Button8Click(first);
+    grid.AddRow(first);
     ASSERT_EQ(grid.rowCount(), 3);
     EXPECT_EQ(grid.row(1), first);
     EXPECT_EQ(grid.row(2), EntryGrid::Row{});
-    grid.Button8Click(second);
+    grid.AddRow(second);
     ASSERT_EQ(grid.rowCount(), 4);
     EXPECT_EQ(grid.row(1), first);
     EXPECT_EQ(grid.row(2), second);
@@ -29,7 +29,7 @@ TEST(EntryGrid, EachPressFillsTheLastRowAndAddsOne) {
 
 TEST(EntryGrid, EmptyValuesStillAddARow) {
     EntryGrid grid;
-    grid.Button8Click(EntryGrid::Row{});
+    grid.AddRow(EntryGrid::Row{});
     ASSERT_EQ(grid.rowCount(), 3);
     EXPECT_EQ(grid.row(1), EntryGrid::Row{});
 }

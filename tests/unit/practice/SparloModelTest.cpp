@@ -82,41 +82,41 @@ const std::vector<Button2Case> kButton2Cases = {
 
 }  // namespace
 
-TEST(Button2Click, FirstFailingCheckAnswersWithDummy1Caption) {
+TEST(CheckSettings, FirstFailingCheckAnswersWithDummy1Caption) {
     for (const Button2Case& c : kButton2Cases) {
         SCOPED_TRACE(c.name);
         SparloModel model;
         Dummy1Fields fields = AllCorrect();
         c.spoil(fields);
-        ExpectAnswer(model.Button2Click(fields), c.message, "Dummy1", Then::Nothing);
+        ExpectAnswer(model.CheckSettings(fields), c.message, "Dummy1", Then::Nothing);
         EXPECT_FALSE(model.settingsDone());
     }
 }
 
-TEST(Button2Click, AllPassedSetsSettingsDone) {
+TEST(CheckSettings, AllPassedSetsSettingsDone) {
     SparloModel model;
-    ExpectAnswer(model.Button2Click(AllCorrect()), "設定ＯＫ", "不要なポップアップ", Then::Nothing);
+    ExpectAnswer(model.CheckSettings(AllCorrect()), "設定ＯＫ", "不要なポップアップ", Then::Nothing);
     EXPECT_TRUE(model.settingsDone());
 }
 
-TEST(Button1Click, EndsTheProgramOnlyAfterSettings) {
+TEST(FinalRun, EndsTheProgramOnlyAfterSettings) {
     SparloModel model;
-    ExpectAnswer(model.Button1Click(), "Error:設定が終了していません", "", Then::Nothing);
-    model.Button2Click(AllCorrect());
-    ExpectAnswer(model.Button1Click(), "実行終了", "", Then::EndProgram);
+    ExpectAnswer(model.FinalRun(), "Error:設定が終了していません", "", Then::Nothing);
+    model.CheckSettings(AllCorrect());
+    ExpectAnswer(model.FinalRun(), "実行終了", "", Then::EndProgram);
 }
 
-TEST(Button1Click, SettingsDoneStaysTrueAfterALaterFailure) {
+TEST(FinalRun, SettingsDoneStaysTrueAfterALaterFailure) {
     SparloModel model;
-    model.Button2Click(AllCorrect());
-    model.Button2Click(Dummy1Fields{});
+    model.CheckSettings(AllCorrect());
+    model.CheckSettings(Dummy1Fields{});
     EXPECT_TRUE(model.settingsDone());
-    ExpectAnswer(model.Button1Click(), "実行終了", "", Then::EndProgram);
+    ExpectAnswer(model.FinalRun(), "実行終了", "", Then::EndProgram);
 }
 
-TEST(Button3Click, AsksForText) {
-    ExpectAnswer(SparloModel::Button3Click(""), "Error:入力してください", "", Then::Nothing);
-    ExpectAnswer(SparloModel::Button3Click(" "), "ＯＫ:次に進んでください", "", Then::Nothing);
+TEST(CheckFirstText, AsksForText) {
+    ExpectAnswer(SparloModel::CheckFirstText(""), "Error:入力してください", "", Then::Nothing);
+    ExpectAnswer(SparloModel::CheckFirstText(" "), "ＯＫ:次に進んでください", "", Then::Nothing);
 }
 
 struct SameTextCase {
@@ -135,8 +135,8 @@ TEST(Button4And5Click, CompareWithEdit5) {
     const std::string error = "Error:2-1、2-2、2-3には同じ文字を入力してください";
     for (const SameTextCase& c : kSameTextCases) {
         SCOPED_TRACE(std::string(c.edit5) + " / " + c.other);
-        const Answer page3 = SparloModel::Button4Click(c.edit5, c.other);
-        const Answer page4 = SparloModel::Button5Click(c.edit5, c.other);
+        const Answer page3 = SparloModel::CheckSecondText(c.edit5, c.other);
+        const Answer page4 = SparloModel::CheckThirdText(c.edit5, c.other);
         if (c.same) {
             ExpectAnswer(page3, "ＯＫ:次に進んでください", "", Then::Nothing);
             ExpectAnswer(page4, "ＯＫ:終了します", "", Then::EndProgram);
@@ -147,35 +147,35 @@ TEST(Button4And5Click, CompareWithEdit5) {
     }
 }
 
-TEST(Button6Click, CountsOnlyEntriesWithText) {
+TEST(RegisterEntry, CountsOnlyEntriesWithText) {
     SparloModel model;
-    ExpectAnswer(model.Button6Click(""), "Error:入力してください", "", Then::Nothing);
+    ExpectAnswer(model.RegisterEntry(""), "Error:入力してください", "", Then::Nothing);
     EXPECT_EQ(model.entryCount(), 0);
-    ExpectAnswer(model.Button6Click("x"), "登録します", "", Then::AppendEntry);
+    ExpectAnswer(model.RegisterEntry("x"), "登録します", "", Then::AppendEntry);
     EXPECT_EQ(model.entryCount(), 1);
 }
 
-TEST(Button7Click, NeedsTenEntries) {
+TEST(FinishEntries, NeedsTenEntries) {
     SparloModel model;
-    ExpectAnswer(model.Button7Click(), "Error:登録件数が足りません", "", Then::Nothing);
+    ExpectAnswer(model.FinishEntries(), "Error:登録件数が足りません", "", Then::Nothing);
     for (int i = 0; i < 9; ++i) {
-        model.Button6Click("entry");
-        model.Button6Click("");
+        model.RegisterEntry("entry");
+        model.RegisterEntry("");
     }
-    ExpectAnswer(model.Button7Click(), "Error:登録件数が足りません", "", Then::Nothing);
+    ExpectAnswer(model.FinishEntries(), "Error:登録件数が足りません", "", Then::Nothing);
     EXPECT_EQ(model.entryCount(), 9);
-    model.Button6Click("tenth");
-    ExpectAnswer(model.Button7Click(), "終了します", "", Then::EndProgram);
+    model.RegisterEntry("tenth");
+    ExpectAnswer(model.FinishEntries(), "終了します", "", Then::EndProgram);
     EXPECT_EQ(model.entryCount(), 0);
 }
 
-TEST(Button9Click, AlwaysEnds) {
-    ExpectAnswer(SparloModel::Button9Click(), "終了します", "", Then::EndProgram);
+TEST(EndAtOnce, AlwaysEnds) {
+    ExpectAnswer(SparloModel::EndAtOnce(), "終了します", "", Then::EndProgram);
 }
 
 TEST(SparloModel, MessagesAreShiftJisBytes) {
     // "設定ＯＫ" in code page 932.
     const std::string expected = "\x90\xdd\x92\xe8\x82\x6e\x82\x6a";
     SparloModel model;
-    EXPECT_EQ(model.Button2Click(AllCorrect()).message, expected);
+    EXPECT_EQ(model.CheckSettings(AllCorrect()).message, expected);
 }
