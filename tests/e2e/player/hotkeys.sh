@@ -1,6 +1,7 @@
 # Hotkeys of *hotkeys*: another player (in a folder of its own) holds Ctrl+Alt+K; this player's
 # list has a malformed text and that taken hotkey, each reported in an "Err:" box, and a third
-# hotkey that still works, pressed while Sparlo has the focus, again and again.
+# hotkey that still works, pressed while Sparlo has the focus, again and again; what an action
+# leaves pressed is let go of when it ends.
 set -euo pipefail
 source "$E2E_LIB"
 source "$(dirname "$0")/player-lib.sh"
@@ -35,7 +36,8 @@ player_close_box
 
 player_script "$APP/Tolvex.l" '(setq count 0)
 (defun hot () (setq count (+ count 1)) (message (concat "hotkey " (integer-to-string count)) "ok"))
-(setq *hotkeys* (quote (("Ctrl+Foo" beep) ("Ctrl+Alt+K" beep) ("ctrl+alt+[F2]" hot))))'
+(setq *hotkeys* (quote (("Ctrl+Foo" beep) ("Ctrl+Alt+K" beep) ("ctrl+alt+[F2]" hot)
+  ("Ctrl+Alt+[F3]" progn (click 1000 740 "l") (key "[LCLICK++]") (message "left down" "ok")))))'
 player_start
 player_expect_box "a malformed hotkey" "$TITLE" "Err:ホットキーの指定が不正です：Ctrl+Foo"
 player_close_box
@@ -48,6 +50,12 @@ e2e_screenshot hotkey-box
 player_close_box
 press_until_box CONTROL+ALT+F2 "hotkey 2"
 player_close_box
+
+# What the action left down is let go of when it ends (by keys: a click would let go of it).
+press_until_box CONTROL+ALT+F3 "left down"
+player_expect_held "the action's box" LBUTTON
+player_close_box --keyboard
+e2e_driver held --until none >/dev/null || e2e_fail "the hotkey's action left the left button down"
 
 # The break key ends both players.
 player_end_by_escape "Escape after the hotkeys"
