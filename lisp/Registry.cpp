@@ -155,9 +155,12 @@ const std::vector<RegisteredName>& AutomationRegistration() {
     return names;
 }
 
+std::string EditorSetting(const Settings& settings) {
+    return settings.editor.empty() ? std::string("c:\\windows\\notepad.exe") : settings.editor;
+}
+
 std::vector<GlobalVariable> GlobalRegistration(const Settings& settings) {
-    const std::string editor =
-        settings.editor.empty() ? std::string("c:\\windows\\notepad.exe") : settings.editor;
+    const std::string editor = EditorSetting(settings);
     return {
         {"*RET*", saConstant, MakeString("\r")},
         {"*TAB*", saConstant, MakeString("\t")},

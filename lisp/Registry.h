@@ -1,10 +1,11 @@
 // The fixed registration lists: every built-in name with its attribute, in registration order,
 // and the global constants and variables with their initial values. Interpreter
-// initialisation enters them in exactly this order (106 standard names, then 34 automation
-// names, then 27 globals: 167 symbols).
+// initialisation enters them in exactly this order (106 standard names, then 35 automation
+// names, then 28 globals: 169 symbols).
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,9 +27,12 @@ struct GlobalVariable {
 
 // The 106 standard names: special forms and the general built-in groups.
 const std::vector<RegisteredName>& StandardRegistration();
-// The 34 automation names (attribute saAutomation).
+// The 35 automation names (attribute saAutomation).
 const std::vector<RegisteredName>& AutomationRegistration();
-// The 27 global constants and variables, initial values taken from the settings.
+// The initial *editor*: the settings' editor, or Notepad when they name none.
+std::string EditorSetting(const Settings& settings);
+
+// The 28 global constants and variables, initial values taken from the settings.
 std::vector<GlobalVariable> GlobalRegistration(const Settings& settings);
 
 }  // namespace lisp

@@ -4,6 +4,7 @@
 #include "ErrorReport.h"
 #include "Evaluations.h"
 #include "Hotkeys.h"
+#include "Registry.h"
 #include "TForm_SG.h"
 
 namespace player {
@@ -66,8 +67,7 @@ std::string TForm_SG::EditorProgram() {
     lisp::Cell editor;
     lisp_->ReadGlobalVar("*editor*", editor);
     if (editor.carType == lisp::ctString) return editor.carText.str();
-    if (!player_.settings.editor.empty()) return player_.settings.editor;
-    return "c:\\windows\\notepad.exe";
+    return lisp::EditorSetting(player_.settings);
 }
 
 void TForm_SG::EditStartupScript() {
