@@ -16,6 +16,8 @@ class DesktopBuiltins {
     DesktopBuiltins& operator=(const DesktopBuiltins&) = delete;
 
     lisp::BuiltinTables Tables();
+    // What the automation built-ins work on, for the program's own calls of them.
+    AutomationContext& Context() { return context_; }
 
   private:
     KeyDisplayNames keyDisplayNames_;

@@ -143,6 +143,13 @@ void BuildMacroMenu(lisp::BuiltinCall& call, Desktop& desktop) {
     }
 }
 
+void ShowMacroMenu(lisp::Interpreter& lisp, AutomationContext& context) {
+    lisp::Cell args = lisp::MakeNil();
+    lisp::Cell result = lisp::MakeT();
+    lisp::BuiltinCall call{lisp, "show-menu", args, result, nullptr, &context};
+    ShowMenu(call);
+}
+
 void MenuItemClicked(lisp::Interpreter& lisp, MenuFormState& menu, int index) {
     if (!menu.MenuWaiting && index >= 0 &&
         index < static_cast<int>(menu.MenuActions.size())) {

@@ -10,10 +10,6 @@ void RunStartupScript(lisp::Interpreter& lisp, const std::string& script) {
     lisp.GetHost().BlockInput(false);
 }
 
-void ShowMacroMenu(lisp::Interpreter& lisp) {
-    lisp.LoadString("(show-menu)");
-}
-
 std::string RunConsoleText(lisp::Interpreter& lisp, const std::vector<std::string>& lines) {
     return " " + lisp.EvaluateConsoleText(lines);
 }

@@ -1,5 +1,5 @@
-// The evaluations the player starts itself: the start-up script on the first paint (and on a
-// reload), the macro menu from the tray icon, and the Lisp console's run of its whole text.
+// The two evaluations the player starts itself: the start-up script on the first paint (and on
+// a reload), and the Lisp console's run of its whole text.
 #pragma once
 
 #include <string>
@@ -12,10 +12,6 @@ namespace player {
 // A fresh interpreter loads the script (a missing one does nothing); when it ends, any input
 // block is released. An error leaves before that release.
 void RunStartupScript(lisp::Interpreter& lisp, const std::string& script);
-
-// The macro menu of *menu* dropped at the pointer, as (show-menu) does: the tray icon's
-// double-click.
-void ShowMacroMenu(lisp::Interpreter& lisp);
 
 // The console's result line for its text: a blank and the printed value of the last form.
 std::string RunConsoleText(lisp::Interpreter& lisp, const std::vector<std::string>& lines);

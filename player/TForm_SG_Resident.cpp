@@ -4,6 +4,7 @@
 #include "ErrorReport.h"
 #include "Evaluations.h"
 #include "Hotkeys.h"
+#include "MacroMenu.h"
 #include "Registry.h"
 #include "TForm_SG.h"
 
@@ -59,7 +60,7 @@ void TForm_SG::TrayIconRightClick() {
 // The macro menu of *menu*, as show-menu drops it; not while a script runs or before one has.
 void TForm_SG::ShowMenuAtPointer() {
     if (evaluations_ > 0 || lisp_->LookupSymbol("*menu*") == 0) return;
-    RunEvaluation([this] { ShowMacroMenu(*lisp_); });
+    RunEvaluation([this] { automation::ShowMacroMenu(*lisp_, builtins_.Context()); });
 }
 
 // *editor* of the running script, else the one the settings give.
