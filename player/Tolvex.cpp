@@ -44,7 +44,11 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     auto state = std::make_unique<lisp::PlayerState>();
     player::TForm_SG Form_SG(host, *state, CommandLineParameters());
     player::TForm_Lisp Form_Lisp(Form_SG, *state);
-    Form_SG.showConsole = [&Form_Lisp] { Form_Lisp.show(); };
+    // In front: a second player's "-LISP" shows it from behind whatever the person works in.
+    Form_SG.showConsole = [&Form_Lisp] {
+        Form_Lisp.show();
+        SetForegroundWindow(Form_Lisp.handle());
+    };
     Form_SG.closeConsole = [&Form_Lisp] { DestroyWindow(Form_Lisp.handle()); };
     instance.Listen([&Form_SG](std::vector<std::string> params) {
         Form_SG.StartAgain(std::move(params));

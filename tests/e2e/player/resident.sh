@@ -2,7 +2,7 @@
 # menu and a click runs the item's action; so does a click on the idle window's own menu. A
 # second Tolvex.exe from the same folder ends with status 0 and the first runs that command
 # line's script (a relative path read from where the second was started); "-LISP" opens the
-# first one's console.
+# first one's console in front.
 set -euo pipefail
 source "$E2E_LIB"
 source "$(dirname "$0")/player-lib.sh"
@@ -51,5 +51,12 @@ player_close_box
 
 e2e_run 30 "$APP/Tolvex.exe" -lisp || e2e_fail "the second player failed"
 e2e_driver find "$CONSOLE" --timeout 10000 >/dev/null || e2e_fail "-LISP opened no console"
+console_in_front() {
+    local front
+    front=$(e2e_driver foreground)
+    echo "in front: $front"
+    [[ $front == *"$CONSOLE"* ]]
+}
+e2e_wait_until 5 "the console did not come to the front" console_in_front
 kill -0 "$PLAYER_PID" || e2e_fail "the first player ended"
 player_end_by_escape "Escape after the handed-over command lines"
