@@ -1,6 +1,7 @@
 # The tray icon's menu, each of its three items by its place: 「再読み込み」 runs the edited
 # Tolvex.l again, also out of a form the script waits in; 「Tolvex.l を編集」 opens it with *editor*; 「終了します」 asks first, and No
-# keeps the player while Yes ends it. Screenshot: tray-menu.png.
+# keeps the player while Yes ends it. The tray's icon is the player's own. Screenshots:
+# tray-icon.png, tray-menu.png.
 set -euo pipefail
 source "$E2E_LIB"
 source "$(dirname "$0")/player-lib.sh"
@@ -29,6 +30,16 @@ e2e_driver click 500 500
 player_start
 player_expect_box "the start-up script" "$LISP_BOX" "version 1"
 player_close_box
+
+# The icon in the tray is the player's own: its blue, which no icon of Wine's has.
+icon_blue_pixels() {
+    local count
+    e2e_screenshot tray-icon
+    count=$(convert "$E2E_OUT/tray-icon.png" -crop 40x45+0+0 +repage txt:- | grep -ci '#1F5FA8' || true)
+    echo "pixels of the icon's blue in the tray's corner: $count"
+    ((count > 60))
+}
+e2e_wait_until 10 "the tray shows no icon of the player's own" icon_blue_pixels
 
 tray_menu
 e2e_driver settle "hwnd:$POPUP" >/dev/null
