@@ -1,7 +1,7 @@
 # The tray icon's menu, each of its three items by its place: 「再読み込み」 runs the edited
 # Tolvex.l again, also out of a form the script waits in; 「Tolvex.l を編集」 opens it with *editor*; 「終了します」 asks first, and No
-# keeps the player while Yes ends it. The tray's icon is the player's own. Screenshots:
-# tray-icon.png, tray-menu.png.
+# keeps the player while Yes ends it. The tray's icon is the player's own, or Tolvex.ICO beside
+# the program. Screenshots: tray-icon.png, tray-menu.png, tray-icon-file.png.
 set -euo pipefail
 source "$E2E_LIB"
 source "$(dirname "$0")/player-lib.sh"
@@ -31,15 +31,20 @@ player_start
 player_expect_box "the start-up script" "$LISP_BOX" "version 1"
 player_close_box
 
-# The icon in the tray is the player's own: its blue, which no icon of Wine's has.
-icon_blue_pixels() {
+# Whether the tray's corner shows many pixels of the colour COLOUR (screenshot NAME).
+ICON_COLOUR='' ICON_SHOT=''
+icon_in_tray() {
     local count
-    e2e_screenshot tray-icon
-    count=$(convert "$E2E_OUT/tray-icon.png" -crop 40x45+0+0 +repage txt:- | grep -ci '#1F5FA8' || true)
-    echo "pixels of the icon's blue in the tray's corner: $count"
+    e2e_screenshot "$ICON_SHOT"
+    count=$(convert "$E2E_OUT/$ICON_SHOT.png" -crop 40x45+0+0 +repage txt:- |
+        grep -ci "$ICON_COLOUR" || true)
+    echo "pixels of $ICON_COLOUR in the tray's corner: $count"
     ((count > 60))
 }
-e2e_wait_until 10 "the tray shows no icon of the player's own" icon_blue_pixels
+
+# The icon in the tray is the player's own: its blue, which no icon of Wine's has.
+ICON_COLOUR='#1F5FA8' ICON_SHOT=tray-icon
+e2e_wait_until 10 "the tray shows no icon of the player's own" icon_in_tray
 
 tray_menu
 e2e_driver settle "hwnd:$POPUP" >/dev/null
@@ -84,3 +89,11 @@ tray_choose 3
 player_expect_box "the question before ending" "$TITLE" "終了します。よろしいですか？"
 e2e_driver click-control "hwnd:$BOX" "#6"  # Yes
 player_expect_clean_end "Yes to the question"
+
+# A Tolvex.ICO beside the program is shown instead (here the recorder's red one).
+python3 "$(dirname "$0")/../../../cmake/MakeIcon.py" penrik "$APP/Tolvex.ICO"
+player_script "$APP/Tolvex.l" ''
+player_start
+ICON_COLOUR='#B8322C' ICON_SHOT=tray-icon-file
+e2e_wait_until 10 "the tray does not show Tolvex.ICO" icon_in_tray
+player_end_by_escape "Escape with Tolvex.ICO"
