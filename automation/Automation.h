@@ -1,7 +1,7 @@
 // The desktop-automation built-in group: what a program needs to plug it into the interpreter.
 //
 //   automation::KeyDisplayNames names = automation::BuildKeyDisplayNames(host);
-//   automation::AutomationContext context{window, names};
+//   automation::AutomationContext context{window, names, player};
 //   tables.push_back(automation::AutomationBuiltins(context));
 //
 // The context must outlive the interpreter that uses the table.
@@ -9,6 +9,7 @@
 
 #include "Builtins.h"
 #include "KeyDisplayNames.h"
+#include "PlayerState.h"
 #include "PlayerWindow.h"
 
 namespace automation {
@@ -16,6 +17,7 @@ namespace automation {
 struct AutomationContext {
     PlayerWindow& window;
     const KeyDisplayNames& keyDisplayNames;
+    session::PlayerState& player;
 };
 
 // The rows of the automation names.

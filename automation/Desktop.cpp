@@ -7,8 +7,11 @@ namespace automation {
 
 Desktop DesktopOf(lisp::BuiltinCall& call) {
     AutomationContext& context = call.Context<AutomationContext>();
-    return Desktop{call.lisp.GetHost(), call.lisp.Player(), context.window,
-                   context.keyDisplayNames};
+    return Desktop{call.lisp.GetHost(), context.player, context.window, context.keyDisplayNames};
+}
+
+session::PlayerState& PlayerOf(lisp::BuiltinCall& call) {
+    return call.Context<AutomationContext>().player;
 }
 
 void AfterActionPause(Desktop& desktop) {

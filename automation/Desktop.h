@@ -14,13 +14,15 @@ namespace automation {
 
 struct Desktop {
     host::Host& host;
-    lisp::PlayerState& player;
+    session::PlayerState& player;
     PlayerWindow& window;
     const KeyDisplayNames& keyDisplayNames;
 };
 
 // The desktop of a call of the automation group.
 Desktop DesktopOf(lisp::BuiltinCall& call);
+// Its player state alone.
+session::PlayerState& PlayerOf(lisp::BuiltinCall& call);
 
 // The pause after key and click: AutoSleepMs, when above 0.
 void AfterActionPause(Desktop& desktop);

@@ -1,16 +1,22 @@
 #include "DesktopBuiltins.h"
 
+#include "PlayerEmbedding.h"
 #include "StandardBuiltins.h"
 
 namespace automation {
 
-DesktopBuiltins::DesktopBuiltins(host::Host& host, PlayerWindow& window)
-    : keyDisplayNames_(BuildKeyDisplayNames(host)), context_{window, keyDisplayNames_} {}
+DesktopBuiltins::DesktopBuiltins(host::Host& host, PlayerWindow& window,
+                                 session::PlayerState& player)
+    : host_(host),
+      player_(player),
+      keyDisplayNames_(BuildKeyDisplayNames(host)),
+      context_{window, keyDisplayNames_, player} {}
 
-lisp::BuiltinTables DesktopBuiltins::Tables() {
-    lisp::BuiltinTables tables = lisp::StandardBuiltinTables();
-    tables.push_back(AutomationBuiltins(context_));
-    return tables;
+lisp::Embedding DesktopBuiltins::Embedding() {
+    lisp::Embedding embedding = PlayerEmbedding(host_, player_);
+    embedding.tables = lisp::StandardBuiltinTables(player_);
+    embedding.tables.push_back(AutomationBuiltins(context_));
+    return embedding;
 }
 
 }  // namespace automation

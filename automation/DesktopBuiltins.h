@@ -1,25 +1,29 @@
-// Every built-in a desktop program gives its interpreter: the standard groups and the
-// automation group over the program's host and player window, with the key display names
-// built once. It must outlive the interpreter that uses its tables.
+// Everything a desktop program gives its interpreter: the standard groups and the automation
+// group over the program's host, player window and player state (with the key display names
+// built once), and the rest of the player's embedding (PlayerEmbedding.h). It must outlive the
+// interpreter.
 #pragma once
 
 #include "Automation.h"
-#include "Builtins.h"
+#include "Embedding.h"
 #include "Host.h"
+#include "PlayerState.h"
 
 namespace automation {
 
 class DesktopBuiltins {
   public:
-    DesktopBuiltins(host::Host& host, PlayerWindow& window);
+    DesktopBuiltins(host::Host& host, PlayerWindow& window, session::PlayerState& player);
     DesktopBuiltins(const DesktopBuiltins&) = delete;
     DesktopBuiltins& operator=(const DesktopBuiltins&) = delete;
 
-    lisp::BuiltinTables Tables();
+    lisp::Embedding Embedding();
     // What the automation built-ins work on, for the program's own calls of them.
     AutomationContext& Context() { return context_; }
 
   private:
+    host::Host& host_;
+    session::PlayerState& player_;
     KeyDisplayNames keyDisplayNames_;
     AutomationContext context_;
 };

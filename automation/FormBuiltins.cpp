@@ -57,7 +57,7 @@ int FromFarEdge(int position, int screen, int size) {
     return position < 0 ? screen + position - size : position;
 }
 
-FormVariables ReadFormVariables(lisp::BuiltinCall& call, const lisp::PlayerState& player) {
+FormVariables ReadFormVariables(lisp::BuiltinCall& call, const session::PlayerState& player) {
     VariableReader read(call);
     FormVariables form;
     FormLook& look = form.look;
@@ -129,7 +129,7 @@ void OpenForm(lisp::BuiltinCall& call) {
     call.lisp.CheckArgCount(call.name, 1, 1, call.args);
     const lisp::Cell condition = call.lisp.NextArg(call.args);
     Desktop desktop = DesktopOf(call);
-    lisp::PlayerState& player = desktop.player;
+    session::PlayerState& player = desktop.player;
     OpenFormSession session(desktop);
     BuildMacroMenu(call, desktop);
     player.FormOpenFlag = true;

@@ -60,7 +60,7 @@ void SetOrigin(lisp::BuiltinCall& call) {
     call.lisp.CheckArgCount(call.name, 2, 2, call.args);
     const int x = call.lisp.EvalNextArgOfType(call.name, lisp::ctInteger, call.args).carInt;
     const int y = call.lisp.EvalNextArgOfType(call.name, lisp::ctInteger, call.args).carInt;
-    lisp::PlayerState& player = call.lisp.Player();
+    session::PlayerState& player = PlayerOf(call);
     player.OriginX = x;
     player.OriginY = y;
 }

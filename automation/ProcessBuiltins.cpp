@@ -76,7 +76,7 @@ void Pause(lisp::BuiltinCall& call) {
 void AutoSleep(lisp::BuiltinCall& call) {
     call.lisp.CheckArgCount(call.name, 1, 1, call.args);
     const int ms = call.lisp.EvalNextArgOfType(call.name, lisp::ctInteger, call.args).carInt;
-    call.lisp.Player().AutoSleepMs = ms < 0 ? 0 : ms;
+    PlayerOf(call).AutoSleepMs = ms < 0 ? 0 : ms;
 }
 
 void SetBreakKey(lisp::BuiltinCall& call) {
@@ -119,7 +119,7 @@ void StringMatchReg(lisp::BuiltinCall& call) {
 }
 
 void Copyright(lisp::BuiltinCall& call) {
-    call.result = lisp::MakeString(call.lisp.Player().AppTitle + "  " + kCreditLine);
+    call.result = lisp::MakeString(PlayerOf(call).AppTitle + "  " + kCreditLine);
 }
 
 }  // namespace

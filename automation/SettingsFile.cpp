@@ -4,8 +4,8 @@
 
 namespace automation {
 
-lisp::Settings ReadSettings(const std::string& path) {
-    lisp::Settings s;
+session::Settings ReadSettings(const std::string& path) {
+    session::Settings s;
     ini::IniFile file;
     if (file.Load(path) != ini::IniFile::LoadResult::kLoaded) return s;
     auto integer = [&](const char* section, const char* key, int& value) {
@@ -39,7 +39,7 @@ lisp::Settings ReadSettings(const std::string& path) {
     return s;
 }
 
-void TakeSettings(lisp::PlayerState& player, const lisp::Settings& settings) {
+void TakeSettings(session::PlayerState& player, const session::Settings& settings) {
     player.settings = settings;
     player.NotLisp = settings.notLisp == 1;
     player.HideTaskbar = settings.hideTaskbar == 1;

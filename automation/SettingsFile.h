@@ -9,10 +9,10 @@ namespace automation {
 
 // The "Option" keys (and the "Lisp" geometry) of the file; a missing file or key gives the
 // default.
-lisp::Settings ReadSettings(const std::string& path);
+session::Settings ReadSettings(const std::string& path);
 
 // Stores the settings in the player's state, with the switches they set: NotLisp and
 // HideTaskbar are on only for the value 1.
-void TakeSettings(lisp::PlayerState& player, const lisp::Settings& settings);
+void TakeSettings(session::PlayerState& player, const session::Settings& settings);
 
 }  // namespace automation

@@ -20,14 +20,16 @@
 //        lisp::BuiltinTable CoreBuiltins() {
 //            return {{{"car", Car}, {"cdr", Cdr}, ...}};
 //        }
-//      Row names are the lower-case names of the registration lists (Registry.h); the
+//      Row names are the lower-case names of the registration lists (Registry.h and the
+//      program's own, Embedding::names); the
 //      attribute comes from there, so a row cannot land in the wrong group. A row naming an
 //      unregistered name, or a name twice, is rejected when the interpreter is built.
 //      A group that needs state of its own (the automation group: the player window, key
-//      names) passes a pointer to it in BuiltinTable::context and reads it back with
-//      call.Context<T>().
-//   3. The program assembles the list: lisp::StandardBuiltinTables() (lisp/builtins/) plus,
-//      in the player and vesk, the automation group's table, and hands it to the Interpreter.
+//      names, the player state) passes a pointer to it in BuiltinTable::context and reads it
+//      back with call.Context<T>().
+//   3. The program assembles the list: lisp::StandardBuiltinTables(player) (lisp/builtins/)
+//      plus, in the player and vesk, the automation group's table, and hands it to the
+//      Interpreter in its Embedding (automation::DesktopBuiltins does all of it).
 // Dispatch finds the row by the exact name as written, so a call written in capitals reaches
 // no row and keeps the default result t. A registered name whose row has not been supplied
 // raises a LispError naming the function.

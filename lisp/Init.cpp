@@ -1,5 +1,6 @@
 // Construction, initialisation (empty heap and table, registration of the built-in names and
 // global variables) and clean-up.
+#include <array>
 #include <chrono>
 #include <stdexcept>
 #include <unordered_map>
@@ -9,13 +10,15 @@
 
 namespace lisp {
 
-Interpreter::Interpreter(host::Host& host, PlayerState& player, BuiltinTables tables)
-    : host_(host), player_(player), banner_(kInterpreterBanner) {
-    BuildDispatch(std::move(tables));
-    ResetStore();
-}
-
 namespace {
+
+constexpr int kEscapeKey = 27;
+constexpr bool kNeverPaused = false;
+
+// The registered names in registration order: the standard ones, then the program's.
+std::array<const std::vector<RegisteredName>*, 2> NameLists(const Embedding& embedding) {
+    return {&StandardRegistration(), &embedding.names};
+}
 
 // Rules take integers: any number of them, or exactly two to fold (the two-integer group).
 bool TakesIntegerRule(int attribute, const IntegerRule& rule) {
@@ -24,10 +27,18 @@ bool TakesIntegerRule(int attribute, const IntegerRule& rule) {
 
 }  // namespace
 
+Interpreter::Interpreter(host::Host& host, Embedding embedding)
+    : host_(host), embedding_(std::move(embedding)), banner_(kInterpreterBanner) {
+    if (embedding_.breakCheck.key == nullptr) embedding_.breakCheck.key = &kEscapeKey;
+    if (embedding_.breakCheck.paused == nullptr) embedding_.breakCheck.paused = &kNeverPaused;
+    BuildDispatch();
+    ResetStore();
+}
+
 // Every registered built-in name gets an entry; the tables fill in the handlers.
-void Interpreter::BuildDispatch(BuiltinTables tables) {
+void Interpreter::BuildDispatch() {
     std::unordered_map<std::string_view, int> attributes;
-    for (const auto* list : {&StandardRegistration(), &AutomationRegistration()}) {
+    for (const std::vector<RegisteredName>* list : NameLists(embedding_)) {
         for (const RegisteredName& registered : *list) {
             if (registered.attribute != saSpecialForm) {
                 builtins_.emplace(registered.name, BuiltinEntry{});
@@ -35,7 +46,7 @@ void Interpreter::BuildDispatch(BuiltinTables tables) {
             }
         }
     }
-    for (const BuiltinTable& table : tables) {
+    for (const BuiltinTable& table : embedding_.tables) {
         for (const BuiltinRow& row : table.rows) {
             const auto found = builtins_.find(row.name);
             if (found == builtins_.end()) {
@@ -71,8 +82,7 @@ void Interpreter::InitInterpreter() {
     random_.seed(static_cast<std::mt19937::result_type>(
         std::chrono::system_clock::now().time_since_epoch().count()));
     ResetStore();
-    player_.OriginX = 0;
-    player_.OriginY = 0;
+    if (embedding_.onInit) embedding_.onInit();
     RegisterBuiltins();
     reader_.sourceLines = {};
     reader_.tokens = {};
@@ -83,12 +93,13 @@ void Interpreter::InitInterpreter() {
 
 void Interpreter::RegisterBuiltins() {
     const char failure[] = "ビルトイン関数をシンボルテーブルに登録できません";
-    for (const auto* list : {&StandardRegistration(), &AutomationRegistration()}) {
+    for (const std::vector<RegisteredName>* list : NameLists(embedding_)) {
         for (const RegisteredName& registered : *list) {
             if (InternSymbol(registered.name, registered.attribute) <= 0) throw LispError(failure);
         }
     }
-    for (const GlobalVariable& global : GlobalRegistration(player_.settings)) {
+    if (!embedding_.globals) return;
+    for (const GlobalVariable& global : embedding_.globals()) {
         const int index = InternSymbol(global.name, global.attribute);
         if (index <= 0) throw LispError(failure);
         SetSymbolValue(global.value, index);

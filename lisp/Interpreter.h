@@ -19,11 +19,11 @@
 #include "Builtins.h"
 #include "Cell.h"
 #include "CellHeap.h"
+#include "Embedding.h"
 #include "FormPlanner.h"
 #include "Host.h"
 #include "LispError.h"
 #include "NameTable.h"
-#include "PlayerState.h"
 #include "ReaderState.h"
 #include "ScopedDepth.h"
 #include "SymbolTable.h"
@@ -48,8 +48,8 @@ struct BuiltinEntry {
 
 class Interpreter {
   public:
-    // tables: the built-in groups the program supplies (Builtins.h).
-    Interpreter(host::Host& host, PlayerState& player, BuiltinTables tables = {});
+    // embedding: what the program adds (its built-in groups, names and hooks: Embedding.h).
+    explicit Interpreter(host::Host& host, Embedding embedding = {});
     Interpreter(const Interpreter&) = delete;
     Interpreter& operator=(const Interpreter&) = delete;
 
@@ -171,7 +171,6 @@ class Interpreter {
 
     // --- what the built-ins share ---
     host::Host& GetHost() { return host_; }
-    PlayerState& Player() { return player_; }
     StringStore& StringStores(int number) { return stores_.at(static_cast<std::size_t>(number)); }
     std::mt19937& RandomGenerator() { return random_; }
 
@@ -301,12 +300,12 @@ class Interpreter {
     // initialisation internals
     void ResetStore();
     void RegisterBuiltins();
-    void BuildDispatch(BuiltinTables tables);
+    void BuildDispatch();
     bool ApplyDirective(const std::string& line);
     void AppendFileLines(const std::string& path);
 
     host::Host& host_;
-    PlayerState& player_;
+    Embedding embedding_;
     std::unordered_map<std::string_view, BuiltinEntry> builtins_;
 
     CellHeap heap_;

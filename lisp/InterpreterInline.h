@@ -58,7 +58,8 @@ inline std::int32_t Interpreter::EvalElementInteger(std::string_view name, const
 }
 
 inline void Interpreter::AbortCheck() {
-    if (host_.KeysMayBeDown() && !player_.FormOpenFlag && host_.IsKeyDown(player_.BreakKey)) {
+    const BreakCheck& check = embedding_.breakCheck;
+    if (host_.KeysMayBeDown() && !*check.paused && host_.IsKeyDown(*check.key)) {
         AskAbort();
     }
 }

@@ -1,7 +1,6 @@
 // From a file name or a text to evaluated forms: preprocessing, the external converter,
 // reading and top-level evaluation.
 #include "FileText.h"
-#include "Host.h"
 #include "Interpreter.h"
 #include "JString.h"
 
@@ -9,14 +8,10 @@ namespace lisp {
 
 bool Interpreter::LoadFile(const std::string& name, std::string* printed) {
     std::string file = name;
-    if (player_.NotLisp) {
-        // The name is quoted so that a name with blanks reaches the converter as one argument.
-        host::ProcessRequest convert;
-        convert.commandLine = player_.ExeDir + "prep.exe \"" + name + "\"";
-        convert.wait = true;
-        convert.pollMs = 100;
-        if (!host_.StartProcess(convert)) return false;
-        file = player_.ExeDir + "prep.l";
+    if (embedding_.convertScript) {
+        std::optional<std::string> converted = embedding_.convertScript(name);
+        if (!converted) return false;
+        file = std::move(*converted);
     }
     std::vector<std::string> lines;
     const std::string path = NativePath(file);

@@ -1,16 +1,14 @@
-// The fixed registration lists: every built-in name with its attribute, in registration order,
-// and the global constants and variables with their initial values. Interpreter
-// initialisation enters them in exactly this order (106 standard names, then 35 automation
-// names, then 28 globals: 169 symbols).
+// The standard registration list: every standard built-in name with its attribute, in
+// registration order, and the records a program uses to add its own names and global
+// variables (Embedding.h). Interpreter initialisation enters the standard names first, then
+// the program's names, then its globals (in the player: 106 + 35 + 28 = 169 symbols).
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "Cell.h"
-#include "PlayerState.h"
 
 namespace lisp {
 
@@ -27,12 +25,5 @@ struct GlobalVariable {
 
 // The 106 standard names: special forms and the general built-in groups.
 const std::vector<RegisteredName>& StandardRegistration();
-// The 35 automation names (attribute saAutomation).
-const std::vector<RegisteredName>& AutomationRegistration();
-// The initial *editor*: the settings' editor, or Notepad when they name none.
-std::string EditorSetting(const Settings& settings);
-
-// The 28 global constants and variables, initial values taken from the settings.
-std::vector<GlobalVariable> GlobalRegistration(const Settings& settings);
 
 }  // namespace lisp

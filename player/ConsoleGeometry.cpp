@@ -4,7 +4,7 @@
 
 namespace player {
 
-ConsoleBounds ConsoleBoundsFrom(const lisp::Settings& settings) {
+ConsoleBounds ConsoleBoundsFrom(const session::Settings& settings) {
     ConsoleBounds bounds;
     bounds.left = settings.lispLeft;
     bounds.top = settings.lispTop;

@@ -16,7 +16,7 @@ struct ConsoleBounds {
 
 // The settings applied to the window's own bounds. A width or height of 0 or less (a missing
 // key) keeps the window's own: a console of no size could not be used.
-ConsoleBounds ConsoleBoundsFrom(const lisp::Settings& settings);
+ConsoleBounds ConsoleBoundsFrom(const session::Settings& settings);
 
 // Writes the four keys; false when the file cannot be written.
 bool WriteConsoleBounds(const std::string& settingsPath, const ConsoleBounds& bounds);

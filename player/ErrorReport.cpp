@@ -13,7 +13,7 @@ std::string ErrorBoxText(const std::string& report) {
     return report;
 }
 
-void MendAfterError(host::Host& host, lisp::PlayerState& player) {
+void MendAfterError(host::Host& host, session::PlayerState& player) {
     host.ReleasePressedInput();
     if (player.BlockInputCount != 0) {
         host.BlockInput(false);
@@ -22,7 +22,7 @@ void MendAfterError(host::Host& host, lisp::PlayerState& player) {
     }
 }
 
-void ReportEscapedError(host::Host& host, lisp::PlayerState& player, const std::string& report) {
+void ReportEscapedError(host::Host& host, session::PlayerState& player, const std::string& report) {
     MendAfterError(host, player);
     host::MessageBoxRequest box;
     box.text = ErrorBoxText(report);
@@ -33,7 +33,7 @@ void ReportEscapedError(host::Host& host, lisp::PlayerState& player, const std::
     host.ShowMessageBox(box);
 }
 
-EvaluationEnd RunGuarded(host::Host& host, lisp::PlayerState& player,
+EvaluationEnd RunGuarded(host::Host& host, session::PlayerState& player,
                          const std::function<void()>& evaluation) {
     try {
         evaluation();

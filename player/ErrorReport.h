@@ -16,10 +16,10 @@ std::string ErrorBoxText(const std::string& report);
 
 // Releases the keys and buttons the script pressed and did not release, and lifts its input
 // block; keys the script did not press are not touched.
-void MendAfterError(host::Host& host, lisp::PlayerState& player);
+void MendAfterError(host::Host& host, session::PlayerState& player);
 
 // Mends, then shows the modal error box (stop icon, OK, caption AppTitle).
-void ReportEscapedError(host::Host& host, lisp::PlayerState& player, const std::string& report);
+void ReportEscapedError(host::Host& host, session::PlayerState& player, const std::string& report);
 
 // How an evaluation run by RunGuarded ended.
 struct EvaluationEnd {
@@ -33,7 +33,7 @@ struct ReloadRequest {};
 
 // Runs an evaluation from an event handler: an escaping error is reported and the player stays
 // usable; `halt` is handed back to the caller, which ends the player; a ReloadRequest ends it.
-EvaluationEnd RunGuarded(host::Host& host, lisp::PlayerState& player,
+EvaluationEnd RunGuarded(host::Host& host, session::PlayerState& player,
                          const std::function<void()>& evaluation);
 
 }  // namespace player

@@ -7,6 +7,6 @@
 namespace player {
 
 // One tick of Timer2: counts BlockInputCount down and releases the block when it reaches 0.
-void CountDownInputBlock(host::Host& host, lisp::PlayerState& player);
+void CountDownInputBlock(host::Host& host, session::PlayerState& player);
 
 }  // namespace player

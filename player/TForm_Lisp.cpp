@@ -15,7 +15,7 @@ constexpr DWORD kSystemMenu = WS_SYSMENU;
 
 }  // namespace
 
-TForm_Lisp::TForm_Lisp(TForm_SG& main, lisp::PlayerState& player)
+TForm_Lisp::TForm_Lisp(TForm_SG& main, session::PlayerState& player)
     : gui::Form("Tolvex --- Lisp Mode", {186, 158, 696, 480},
                 gui::Font::FromHeight("ＭＳ Ｐゴシック", -12), "TForm_Lisp"),
       main_(main),

@@ -14,7 +14,7 @@ namespace player {
 class TForm_Lisp : public gui::Form {
   public:
     // Reads the settings file into player and places the window from its section "Lisp".
-    TForm_Lisp(TForm_SG& main, lisp::PlayerState& player);
+    TForm_Lisp(TForm_SG& main, session::PlayerState& player);
 
     std::string SettingsPath() const { return player_.ExeDir + "Tolvex.INI"; }
 
@@ -25,7 +25,7 @@ class TForm_Lisp : public gui::Form {
     void eXit1Click();
 
     TForm_SG& main_;
-    lisp::PlayerState& player_;
+    session::PlayerState& player_;
     gui::Font memoFont_;
     gui::Panel Panel1;
     gui::Memo Memo1;

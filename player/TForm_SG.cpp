@@ -42,7 +42,7 @@ gui::Bounds IdleBoundsAtPointer(host::Host& host) {
 
 }  // namespace
 
-TForm_SG::TForm_SG(host::Win32Host& host, lisp::PlayerState& player,
+TForm_SG::TForm_SG(host::Win32Host& host, session::PlayerState& player,
                    std::vector<std::string> params)
     : gui::Form("Tolvex", IdleBoundsAtPointer(host),
                 gui::Font::FromHeight("ＭＳ Ｐゴシック", -12), "TForm_SG"),
@@ -62,7 +62,7 @@ TForm_SG::TForm_SG(host::Win32Host& host, lisp::PlayerState& player,
       hotkeys_(host, [this](std::size_t position, const std::string& text) {
           RunHotkeyAction(position, text);
       }),
-      builtins_(host, *this) {
+      builtins_(host, *this, player) {
     FormCreate();
 }
 
@@ -102,7 +102,7 @@ void TForm_SG::FormCreate() {
     MakeTrayIcon(true);
 
     host_.SetMainWindow(reinterpret_cast<host::WindowId>(handle()));
-    lisp_ = std::make_unique<lisp::Interpreter>(host_, player_, builtins_.Tables());
+    lisp_ = std::make_unique<lisp::Interpreter>(host_, builtins_.Embedding());
     onPaint = [this] { FormPaint(); };
     onDestroy = [this] { FormDestroy(); };
     onMessage = [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

@@ -32,7 +32,7 @@ namespace player {
 class TForm_SG : public gui::Form, public automation::PlayerWindow, private ShutdownWindow {
   public:
     // params: the command line's parameters after the program's name.
-    TForm_SG(host::Win32Host& host, lisp::PlayerState& player, std::vector<std::string> params);
+    TForm_SG(host::Win32Host& host, session::PlayerState& player, std::vector<std::string> params);
     ~TForm_SG() override;
 
     lisp::Interpreter& Lisp() { return *lisp_; }
@@ -113,7 +113,7 @@ class TForm_SG : public gui::Form, public automation::PlayerWindow, private Shut
     void ProcessPendingMessages() override;
 
     host::Win32Host& host_;
-    lisp::PlayerState& player_;
+    session::PlayerState& player_;
     std::vector<std::string> params_;
     bool shutDown_ = false;
     bool ending_ = false;

@@ -1,11 +1,11 @@
 // The main window as a resident player: reload, command lines handed over by a second player,
 // actions started while it idles (hotkeys, menu clicks) and the tray icon's menu.
+#include "AutomationRegistry.h"
 #include "CommandLine.h"
 #include "ErrorReport.h"
 #include "Evaluations.h"
 #include "Hotkeys.h"
 #include "MacroMenu.h"
-#include "Registry.h"
 #include "TForm_SG.h"
 
 namespace player {
@@ -68,7 +68,7 @@ std::string TForm_SG::EditorProgram() {
     lisp::Cell editor;
     lisp_->ReadGlobalVar("*editor*", editor);
     if (editor.carType == lisp::ctString) return editor.carText.str();
-    return lisp::EditorSetting(player_.settings);
+    return automation::EditorSetting(player_.settings);
 }
 
 void TForm_SG::EditStartupScript() {

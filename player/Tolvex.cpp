@@ -41,7 +41,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     InitCommonControls();
     host::Win32Host host;
     // On the heap: the player state and the interpreter are large.
-    auto state = std::make_unique<lisp::PlayerState>();
+    auto state = std::make_unique<session::PlayerState>();
     player::TForm_SG Form_SG(host, *state, CommandLineParameters());
     player::TForm_Lisp Form_Lisp(Form_SG, *state);
     // In front: a second player's "-LISP" shows it from behind whatever the person works in.

@@ -20,12 +20,12 @@ case "$tree" in
   asan)    args=(-DCMAKE_BUILD_TYPE=Debug -DTOLVEX_SANITIZE=ON -DTOLVEX_WERROR=ON) ;;
   plain)   args=(-DCMAKE_BUILD_TYPE=Debug -DTOLVEX_SANITIZE=ON -DTOLVEX_WERROR=ON
                  -DTOLVEX_FORM_PLANS=OFF
-                 "-DTOLVEX_COMPONENTS=jstring;fileio;ini;host;lisp;automation;tools/vesk") ;;
+                 "-DTOLVEX_COMPONENTS=jstring;fileio;ini;host;lisp;session;automation;tools/vesk") ;;
   windows) args=(-DCMAKE_BUILD_TYPE=Release -DTOLVEX_WERROR=ON
                  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake") ;;
   fuzz)    args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14
                  -DTOLVEX_FUZZ=ON -DBUILD_TESTING=OFF
-                 "-DTOLVEX_COMPONENTS=jstring;fileio;ini;host;lisp;automation;tools/vesk") ;;
+                 "-DTOLVEX_COMPONENTS=jstring;fileio;ini;host;lisp;session;automation;tools/vesk") ;;
   *) echo "unknown tree: $tree" >&2; exit 2 ;;
 esac
 

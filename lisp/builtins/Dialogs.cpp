@@ -2,6 +2,7 @@
 // time it is shown (InputBlock.h).
 #include "ArgumentText.h"
 #include "InputBlock.h"
+#include "Interpreter.h"
 #include "JString.h"
 #include "PathText.h"
 #include "SystemBuiltins.h"
@@ -47,7 +48,7 @@ void Message(BuiltinCall& call) {
     box.caption = lisp.InterpreterBanner();
     box.icon = host::BoxIcon::None;
     const host::BoxAnswer answer =
-        WithInputBlockLifted(lisp, [&] { return lisp.GetHost().ShowMessageBox(box); });
+        WithInputBlockLifted(lisp.GetHost(), call.Context<session::PlayerState>(), [&] { return lisp.GetHost().ShowMessageBox(box); });
     call.result = MakeString(AnswerText(answer));
 }
 
@@ -62,7 +63,7 @@ void InputBox(BuiltinCall& call) {
         lisp.EvalNextArgOfType(call.name, ctString, call.args).carText.str();
     std::string text = initial;
     const bool confirmed =
-        WithInputBlockLifted(lisp, [&] { return lisp.GetHost().InputBox(caption, prompt, text); });
+        WithInputBlockLifted(lisp.GetHost(), call.Context<session::PlayerState>(), [&] { return lisp.GetHost().InputBox(caption, prompt, text); });
     call.result = MakeString(confirmed ? text : initial);
 }
 
@@ -75,7 +76,7 @@ void SelectDirectory(BuiltinCall& call) {
         directory = lisp.EvalNextArgOfType(call.name, ctString, call.args).carText.str() + "\\";
     }
     const bool chosen = WithInputBlockLifted(
-        lisp, [&] { return lisp.GetHost().SelectDirectory(kSelectDirectoryCaption, directory); });
+        lisp.GetHost(), call.Context<session::PlayerState>(), [&] { return lisp.GetHost().SelectDirectory(kSelectDirectoryCaption, directory); });
     call.result = chosen ? MakeString(paths::WithFinalBackslash(directory)) : MakeNil();
 }
 

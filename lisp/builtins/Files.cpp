@@ -71,7 +71,7 @@ void GetCurrentdir(BuiltinCall& call) {
 }
 
 void GetExedir(BuiltinCall& call) {
-    const std::string exeDir = paths::WindowsPathText(call.lisp.Player().ExeDir);
+    const std::string exeDir = paths::WindowsPathText(call.Context<session::PlayerState>().ExeDir);
     call.result = MakeString(paths::WithFinalBackslash(paths::DirectoryNameString(exeDir)));
 }
 

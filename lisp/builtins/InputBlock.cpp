@@ -2,25 +2,24 @@
 
 namespace lisp {
 
-void SetInputBlock(Interpreter& lisp, int seconds) {
-    PlayerState& player = lisp.Player();
+void SetInputBlock(host::Host& host, session::PlayerState& player, int seconds) {
     player.BlockInputCount = seconds;
     if (seconds != 0) {
-        lisp.GetHost().BlockInput(true);
+        host.BlockInput(true);
         player.SwitchBlockCountdown(true);
     } else {
         player.SwitchBlockCountdown(false);
-        lisp.GetHost().BlockInput(false);
+        host.BlockInput(false);
     }
 }
 
-void LiftInputBlock(host::Host& host, PlayerState& player) {
+void LiftInputBlock(host::Host& host, session::PlayerState& player) {
     if (player.BlockInputCount <= 0) return;
     player.SwitchBlockCountdown(false);
     host.BlockInput(false);
 }
 
-void RestoreInputBlock(host::Host& host, PlayerState& player) {
+void RestoreInputBlock(host::Host& host, session::PlayerState& player) {
     if (player.BlockInputCount <= 0) return;
     player.SwitchBlockCountdown(true);
     host.BlockInput(true);

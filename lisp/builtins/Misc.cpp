@@ -4,6 +4,7 @@
 #include "ArgumentText.h"
 #include "FormatText.h"
 #include "InputBlock.h"
+#include "Interpreter.h"
 #include "SystemBuiltins.h"
 
 namespace lisp {
@@ -56,7 +57,7 @@ void Blockinput(BuiltinCall& call) {
     call.lisp.CheckArgCount(call.name, 0, 1, call.args);
     int seconds = IntegerOr(call, 10);
     if (seconds < 0) seconds = 10;
-    SetInputBlock(call.lisp, seconds);
+    SetInputBlock(call.lisp.GetHost(), call.Context<session::PlayerState>(), seconds);
 }
 
 // (sleep [ms]): arguments are not counted and only the first is used; one second by default.

@@ -5,11 +5,11 @@
 
 namespace lisp {
 
-BuiltinTables StandardBuiltinTables() {
+BuiltinTables StandardBuiltinTables(session::PlayerState& player) {
     BuiltinTables tables;
     // One line per group.
     tables.push_back(CoreBuiltins());
-    tables.push_back(SystemBuiltins());
+    tables.push_back(SystemBuiltins(player));
     return tables;
 }
 

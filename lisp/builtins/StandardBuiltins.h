@@ -5,9 +5,10 @@
 #pragma once
 
 #include "Builtins.h"
+#include "PlayerState.h"
 
 namespace lisp {
 
-BuiltinTables StandardBuiltinTables();
+BuiltinTables StandardBuiltinTables(session::PlayerState& player);
 
 }  // namespace lisp

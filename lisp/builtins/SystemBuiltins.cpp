@@ -2,8 +2,9 @@
 
 namespace lisp {
 
-BuiltinTable SystemBuiltins() {
+BuiltinTable SystemBuiltins(session::PlayerState& player) {
     BuiltinTable table;
+    table.context = &player;
     for (auto rows : {FileRows, IniFileRows, DateRows, FormatRows, DialogRows, MiscRows}) {
         const std::vector<BuiltinRow> part = rows();
         table.rows.insert(table.rows.end(), part.begin(), part.end());

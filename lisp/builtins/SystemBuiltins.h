@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "Builtins.h"
+#include "PlayerState.h"
 
 namespace lisp {
 
 // The whole group as one table for StandardBuiltinTables().
-BuiltinTable SystemBuiltins();
+// The context of its rows is the player state (the program directory, the input block).
+BuiltinTable SystemBuiltins(session::PlayerState& player);
 
 // The rows of each part, in files of their own.
 std::vector<BuiltinRow> FileRows();

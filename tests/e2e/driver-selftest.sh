@@ -15,7 +15,7 @@ hwnd=$(e2e_driver find "$title" --timeout 10000) || e2e_fail "the target window 
 e2e_expect_eq "window found by handle" "$title" "$(e2e_driver text "hwnd:$hwnd")"
 
 e2e_driver activate "$title" --then click-control "$title" "Edit:1" --then type "$typed"
-e2e_expect_eq "typed text" "$typed" "$(e2e_driver text "$title" "#101")"
+e2e_expect_text "typed text" "$title" "#101" "$typed"
 
 e2e_driver click-control "$title" "Press"
 e2e_driver wait-text "$title" "#103" "Pressed: $typed" --timeout 3000 ||

@@ -14,6 +14,9 @@
 #   e2e_screenshot NAME             PNG of the whole screen into $E2E_OUT/NAME.png
 #   e2e_fail MESSAGE                message to stderr, screenshot failure.png, exit 1
 #   e2e_expect_eq WHAT EXPECTED ACTUAL   byte comparison; on a difference e2e_fail with both shown
+#   e2e_expect_text WHAT TITLE CONTROL EXPECTED
+#                                   the control's text against EXPECTED (UTF-8), waiting up to
+#                                   5 s for it first (input sent just before may be on its way)
 #   e2e_wait_until SECONDS MESSAGE CMD [ARGS...]
 #                                   runs CMD every 0.1 s until it succeeds; past SECONDS
 #                                   e2e_fail with MESSAGE and what CMD printed on its last try
@@ -81,7 +84,7 @@ e2e_run() {
     shift 2
     [[ -f $exe ]] || e2e_fail "no such program: $exe"
     local status=0
-    _e2e_wine_within "$limit" "$exe" "$@" || status=$?
+    _e2e_without_driver_pipes _e2e_wine_within "$limit" "$exe" "$@" || status=$?
     [[ -z $_e2e_timed_out ]] || e2e_fail "$(basename "$exe") did not end within $limit s"
     return "$status"
 }
@@ -94,7 +97,7 @@ e2e_start() {
     _e2e_start_count=$((_e2e_start_count + 1))
     local log
     log=$E2E_OUT/$(basename "$exe").$_e2e_start_count.log
-    e2e_wine "$exe" "$@" >"$log" 2>&1 &
+    _e2e_without_driver_pipes e2e_wine "$exe" "$@" >"$log" 2>&1 &
     E2E_PID=$!
     _e2e_started+=("$E2E_PID")
 }
@@ -122,6 +125,68 @@ _e2e_driver_arg() {
     printf '%s' "$out"
 }
 
+# One tdriver.exe serves the script's calls in turn (a Wine process start costs about 0.1 s a
+# call): it starts with the first call made from the script's own shell and ends with the
+# script. A request is one call's words, tab-separated, on a line; the reply is the answers, the
+# byte 0x1E, the exit status, a tab and the error (line breaks as 0x1F). Calls made before it
+# runs, or while it is gone, get a driver process of their own. A background job (&) must not
+# call e2e_driver: its requests would interleave with the script's.
+_e2e_driver_pid=
+_e2e_driver_request=
+_e2e_driver_reply=
+
+_e2e_driver_serve() {
+    local fifo=$E2E_OUT/.tdriver.$BASHPID
+    rm -f "$fifo.in" "$fifo.out"
+    mkfifo "$fifo.in" "$fifo.out"
+    e2e_wine "$E2E_BIN/tdriver.exe" --serve <"$fifo.in" >"$fifo.out" &
+    _e2e_driver_pid=$!
+    exec {_e2e_driver_request}>"$fifo.in" {_e2e_driver_reply}<"$fifo.out"
+    rm -f "$fifo.in" "$fifo.out"
+}
+
+# Ends the serving driver; from a subshell only the process, which the script's own shell then
+# finds gone.
+_e2e_driver_stop() {
+    [[ -n $_e2e_driver_pid ]] || return 0
+    local tree
+    mapfile -t tree < <(proc_tree "$_e2e_driver_pid")
+    proc_stop 5 "${tree[@]}"
+    [[ $BASHPID == "$$" ]] || return 0
+    exec {_e2e_driver_request}>&- {_e2e_driver_reply}<&-
+    wait "$_e2e_driver_pid" 2>/dev/null || true
+    _e2e_driver_pid= _e2e_driver_request= _e2e_driver_reply=
+}
+
+# Runs CMD with the driver's pipes closed: a program that outlives its step must not hold them.
+_e2e_without_driver_pipes() {
+    if [[ -n $_e2e_driver_request ]]; then
+        "$@" {_e2e_driver_request}>&- {_e2e_driver_reply}<&-
+    else
+        "$@"
+    fi
+}
+
+# The call through the serving driver; 124 when it did not answer within the limit (the
+# driver is then ended: a late reply would be taken for the next call's).
+_e2e_driver_ask() {
+    local limit=$1 answer= tail status
+    shift
+    local IFS=$'\t'
+    printf '%s\n' "$*" >&"$_e2e_driver_request"
+    if ! IFS= read -r -d $'\x1e' -t "$limit" answer <&"$_e2e_driver_reply" ||
+        ! IFS= read -r -t 5 tail <&"$_e2e_driver_reply"; then
+        printf '%s' "$answer"
+        _e2e_driver_stop
+        return 124
+    fi
+    status=${tail%%$'\t'*}
+    tail=${tail#*$'\t'}
+    [[ -z $tail ]] || printf '%s\n' "${tail//$'\x1f'/$'\n'}" >&2
+    printf '%s' "$answer"
+    return "$status"
+}
+
 e2e_driver() {
     local args=() arg
     for arg in "$@"; do
@@ -131,8 +196,16 @@ e2e_driver() {
         fi
         args+=("$arg")
     done
-    local status=0 limit=${E2E_DRIVER_LIMIT:-30}
-    _e2e_wine_within "$limit" "$E2E_BIN/tdriver.exe" "${args[@]}" || status=$?
+    local status=0 limit=${E2E_DRIVER_LIMIT:-30} started=$SECONDS
+    _e2e_timed_out=
+    if [[ -n $_e2e_driver_pid ]] && ! proc_alive "$_e2e_driver_pid"; then _e2e_driver_stop; fi
+    [[ -n $_e2e_driver_pid || $BASHPID != "$$" ]] || _e2e_driver_serve
+    if [[ -n $_e2e_driver_pid ]] && proc_alive "$_e2e_driver_pid"; then
+        _e2e_driver_ask "$limit" "${args[@]}" || status=$?
+        ((status != 124 || SECONDS - started < limit)) || _e2e_timed_out=1
+    else
+        _e2e_wine_within "$limit" "$E2E_BIN/tdriver.exe" "${args[@]}" || status=$?
+    fi
     [[ -z $_e2e_timed_out ]] || echo "e2e_driver $*: did not end within $limit s" >&2
     return "$status"
 }
@@ -151,6 +224,14 @@ _e2e_show() {
     local readable
     readable=$(printf '%s' "$1" | iconv -f CP932 -t UTF-8 2>/dev/null) || readable=$1
     printf '"%s" [%s]' "$readable" "$(printf '%s' "$1" | od -An -tx1 -v | tr -s ' \n' ' ' | sed 's/^ //;s/ $//')"
+}
+
+# The control's text compared with EXPECTED (UTF-8) once it holds it, or after 5 s: keys sent
+# just before may still be on their way to the program when the next call starts.
+e2e_expect_text() {
+    local what=${1:?e2e_expect_text WHAT TITLE CONTROL EXPECTED} title=$2 control=$3 expected=$4
+    e2e_driver wait-text "$title" "$control" "$expected" --timeout 5000 2>/dev/null || true
+    e2e_expect_eq "$what" "$(e2e_sjis "$expected")" "$(e2e_driver text "$title" "$control")"
 }
 
 e2e_expect_eq() {
@@ -185,6 +266,7 @@ e2e_cleanup() {
         wait "$pid" 2>/dev/null || true
     done
     _e2e_started=()
+    _e2e_driver_stop
     return "$status"
 }
 

@@ -74,11 +74,12 @@ std::vector<std::string> Lines(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::ostringstream trace;
     SteppedHost desktop(host::Trace(trace, false));
-    lisp::PlayerState player;
+    session::PlayerState player;
     player.ExeDir = "/nonexistent/";
-    vesk::VeskDesktop automation(desktop);
-    const auto lisp = std::make_unique<lisp::Interpreter>(
-        desktop, player, WithoutFileChanges(automation.BuiltinTables()));
+    vesk::VeskDesktop automation(desktop, player);
+    lisp::Embedding embedding = automation.Embedding();
+    embedding.tables = WithoutFileChanges(std::move(embedding.tables));
+    const auto lisp = std::make_unique<lisp::Interpreter>(desktop, std::move(embedding));
     try {
         lisp->EvaluateConsoleText(Lines(std::string(reinterpret_cast<const char*>(data), size)));
     } catch (const StepLimitReached&) {

@@ -1,5 +1,6 @@
 #include "RegisteredNames.h"
 
+#include "AutomationRegistry.h"
 #include "Cell.h"
 #include "Registry.h"
 
@@ -17,12 +18,12 @@ std::string_view FunctionKind(std::int32_t attribute) {
 
 std::vector<RegisteredEntry> RegisteredNames() {
     std::vector<RegisteredEntry> entries;
-    for (const auto* list : {&lisp::StandardRegistration(), &lisp::AutomationRegistration()}) {
+    for (const auto* list : {&lisp::StandardRegistration(), &automation::AutomationRegistration()}) {
         for (const auto& registered : *list) {
             entries.push_back({std::string(registered.name), FunctionKind(registered.attribute)});
         }
     }
-    for (const auto& global : lisp::GlobalRegistration(lisp::Settings{})) {
+    for (const auto& global : automation::GlobalRegistration(session::Settings{})) {
         entries.push_back({std::string(global.name),
                            global.attribute == lisp::saConstant ? "constant" : "variable"});
     }

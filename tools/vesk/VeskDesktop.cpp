@@ -29,14 +29,15 @@ std::optional<std::string> HeadlessPlayerWindow::OpenFileDialog(
     return path;
 }
 
-VeskDesktop::VeskDesktop(host::Host& host) : host_(host), window_(host), builtins_(host, window_) {}
+VeskDesktop::VeskDesktop(host::Host& host, session::PlayerState& player)
+    : host_(host), window_(host), builtins_(host, window_, player) {}
 
 VeskDesktop::~VeskDesktop() {
     host_.ReleaseAllInput();
 }
 
-lisp::BuiltinTables VeskDesktop::BuiltinTables() {
-    return builtins_.Tables();
+lisp::Embedding VeskDesktop::Embedding() {
+    return builtins_.Embedding();
 }
 
 }  // namespace vesk

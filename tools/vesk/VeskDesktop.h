@@ -6,6 +6,7 @@
 #include "Builtins.h"
 #include "DesktopBuiltins.h"
 #include "Host.h"
+#include "PlayerState.h"
 
 namespace vesk {
 
@@ -55,7 +56,7 @@ class HeadlessPlayerWindow : public automation::PlayerWindow {
 
 class VeskDesktop {
   public:
-    explicit VeskDesktop(host::Host& host);
+    VeskDesktop(host::Host& host, session::PlayerState& player);
     // Releases input blocking, the mouse buttons and modifier keys and whatever else the script
     // pressed, as the player's shutdown does, so that a script that stopped half-way leaves
     // nothing pressed.
@@ -63,8 +64,8 @@ class VeskDesktop {
     VeskDesktop(const VeskDesktop&) = delete;
     VeskDesktop& operator=(const VeskDesktop&) = delete;
 
-    // The standard built-in groups and the automation group.
-    lisp::BuiltinTables BuiltinTables();
+    // The standard built-in groups, the automation group and the player's names and hooks.
+    lisp::Embedding Embedding();
 
   private:
     host::Host& host_;

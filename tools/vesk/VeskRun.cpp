@@ -46,9 +46,9 @@ private:
     bool utf8_;
 };
 
-lisp::PlayerState MakePlayerState(const VeskOptions& options, const std::string& exeDir,
+session::PlayerState MakePlayerState(const VeskOptions& options, const std::string& exeDir,
                                   host::Host& desktop) {
-    lisp::PlayerState player;
+    session::PlayerState player;
     player.ExeDir = exeDir;
     automation::TakeSettings(player, automation::ReadSettings(options.iniPath.empty()
                                                                    ? exeDir + "Tolvex.INI"
@@ -61,13 +61,15 @@ lisp::PlayerState MakePlayerState(const VeskOptions& options, const std::string&
 
 // The player registers *hotkeys* when an evaluation ends; the dry run traces what it would
 // register and the boxes of the entries it would refuse.
-void TraceHotkeys(const VeskOptions& options, lisp::Interpreter& lisp) {
+void TraceHotkeys(const VeskOptions& options, lisp::Interpreter& lisp,
+                  const session::PlayerState& player) {
     if (!options.dryRun) return;
     automation::HotkeyRegistry hotkeys(lisp.GetHost());
-    hotkeys.Apply(automation::ReadHotkeyPlan(lisp), lisp.Player().AppTitle);
+    hotkeys.Apply(automation::ReadHotkeyPlan(lisp), player.AppTitle);
 }
 
-int Evaluate(const VeskOptions& options, lisp::Interpreter& lisp, Output& out, Output& err) {
+int Evaluate(const VeskOptions& options, lisp::Interpreter& lisp,
+             const session::PlayerState& player, Output& out, Output& err) {
     if (options.hasEvalText) {
         std::string text = options.evalText;
         if (options.utf8) {
@@ -79,7 +81,7 @@ int Evaluate(const VeskOptions& options, lisp::Interpreter& lisp, Output& out, O
             }
         }
         out.Line(lisp.EvaluateConsoleText(SplitEvalText(text)));
-        TraceHotkeys(options, lisp);
+        TraceHotkeys(options, lisp, player);
         return 0;
     }
     if (!lisp::FileExists(lisp::NativePath(options.file))) {
@@ -90,7 +92,7 @@ int Evaluate(const VeskOptions& options, lisp::Interpreter& lisp, Output& out, O
     std::string printed;
     lisp.LoadFile(options.file, &printed);
     if (options.print) out.Line(printed);
-    TraceHotkeys(options, lisp);
+    TraceHotkeys(options, lisp, player);
     lisp.CleanupInterpreter();
     return 0;
 }
@@ -109,12 +111,11 @@ int RunVesk(const VeskOptions& options, const std::string& exeDir, std::ostream&
         dryRun.windows = options.windows;
         const std::unique_ptr<host::Host> desktop = host::MakeHost(options.dryRun, dryRun);
         const InterruptRelease interrupt(*desktop);
-        lisp::PlayerState player = MakePlayerState(options, exeDir, *desktop);
-        VeskDesktop automation(*desktop);
+        session::PlayerState player = MakePlayerState(options, exeDir, *desktop);
+        VeskDesktop automation(*desktop, player);
         // On the heap: its tables are hundreds of kilobytes.
-        const auto lisp =
-            std::make_unique<lisp::Interpreter>(*desktop, player, automation.BuiltinTables());
-        return Evaluate(options, *lisp, outLines, errLines);
+        const auto lisp = std::make_unique<lisp::Interpreter>(*desktop, automation.Embedding());
+        return Evaluate(options, *lisp, player, outLines, errLines);
     } catch (const automation::HaltRequest& halt) {
         return halt.exitCode;
     } catch (const lisp::LispError& error) {

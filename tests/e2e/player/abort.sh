@@ -19,7 +19,11 @@ start_and_ask() {
     for attempt in 1 2 3 4 5; do
         e2e_driver activate "$TITLE" >/dev/null || true
         e2e_driver keys ESCAPE --hold 60
-        e2e_driver find "$BANNER" --class "#32770" --timeout 3000 >/dev/null && break
+        # The question counts once the key is up again with the player still running.
+        e2e_driver find "$BANNER" --class "#32770" --timeout 3000 >/dev/null &&
+            e2e_driver held --until none --timeout 3000 >/dev/null &&
+            kill -0 "$PLAYER_PID" 2>/dev/null &&
+            e2e_driver find "$BANNER" --class "#32770" --timeout 500 >/dev/null && break
         if ! kill -0 "$PLAYER_PID" 2>/dev/null; then
             player_expect_clean_end "$what: the break timer, attempt $attempt"
             player_start

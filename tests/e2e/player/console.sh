@@ -19,7 +19,7 @@ e2e_screenshot console-result
 # J without Ctrl types a letter and runs nothing.
 e2e_driver settext "$CONSOLE" "$MEMO" "(+ 1 1)"
 e2e_driver click-control "$CONSOLE" "$MEMO" --then keys END --then type "j"
-e2e_expect_eq "memo after J" "(+ 1 1)j" "$(e2e_text "$CONSOLE" "$MEMO")"
+e2e_expect_text "memo after J" "$CONSOLE" "$MEMO" "(+ 1 1)j"
 e2e_expect_eq "result line after J" " 3 " "$(e2e_text "$CONSOLE" "$PANEL")"
 
 # The second run starts from scratch: a is gone, and the error keeps the result line.

@@ -44,10 +44,7 @@ sparlo_type() {
     [[ -z $text ]] || e2e_driver type "$text"
 }
 
-sparlo_expect_text() {
-    local what=$1 id=$2 expected=$3
-    e2e_expect_eq "$what" "$(e2e_sjis "$expected")" "$(e2e_driver text "$FORM" "$id")"
-}
+sparlo_expect_text() { e2e_expect_text "$1" "$FORM" "$2" "$3"; }
 
 # Waits for the message box, checks its caption and text byte for byte and that OK is its only
 # button, and leaves its handle in BOX.

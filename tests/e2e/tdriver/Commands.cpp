@@ -145,7 +145,7 @@ void RunKeyUp(const Args& args) {
 
 void RunChildren(const Args& args) {
     args.ExpectPositionals(1, 1);
-    for (const ControlInfo& control : ListControls(TargetWindow(args))) {
+    for (const ControlInfo& control : ListControls(TargetWindow(args), ControlTexts::Read)) {
         Answer(control.className + ":" + std::to_string(control.classIndex) + " #" +
                std::to_string(control.id) + " " + FormatRect(ScreenRect(control.hwnd)) +
                (IsWindowVisible(control.hwnd) ? " visible " : " hidden ") + control.text);

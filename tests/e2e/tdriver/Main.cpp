@@ -26,9 +26,12 @@ constexpr char kUsageNotes[] =
     "Texts    are code page 932 bytes; write a byte as \\xNN and a backslash as \\\\.\n"
     "         e2e-lib.sh converts the tests' UTF-8 texts this way. \"--\" ends the options.\n"
     "children prints one line per control: CLASS:N #ID L T R B visible|hidden TEXT.\n"
-    "--then   runs the next command in the same process; the first failure stops.\n";
+    "--then   runs the next command in the same process; the first failure stops.\n"
+    "--serve  (alone) runs the calls of stdin, one a line, words tab-separated; each reply\n"
+    "         is the answers, 0x1E, the exit status, a tab, the error and a line end.\n";
 
 constexpr char kThen[] = "--then";
+constexpr char kServe[] = "--serve";
 
 void PrintUsage(FILE* out) {
     std::fputs("usage: tdriver COMMAND ARGS... [--then COMMAND ARGS...]...\n", out);
@@ -46,35 +49,80 @@ const tdriver::Command* FindCommand(const std::string& name) {
 }
 
 // "cmd ARGS --then cmd ARGS ..." -> one word list per command.
-std::vector<std::vector<std::string>> SplitCommands(int argc, char** argv) {
+std::vector<std::vector<std::string>> SplitCommands(const std::vector<std::string>& words) {
     std::vector<std::vector<std::string>> steps(1);
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], kThen) == 0) {
+    for (const std::string& word : words) {
+        if (word == kThen) {
             steps.emplace_back();
         } else {
-            steps.back().push_back(argv[i]);
+            steps.back().push_back(word);
         }
     }
     return steps;
 }
 
-// Runs one command; false (with the reason on stderr) when it fails.
-bool RunStep(const std::vector<std::string>& words) {
+// Runs one command; gives the reason it failed, or "" when it succeeded.
+std::string RunStep(const std::vector<std::string>& words) {
     const tdriver::Command* command = words.empty() ? nullptr : FindCommand(words[0]);
     if (!command) {
-        std::fprintf(stderr, "tdriver: unknown command \"%s\"\n",
-                     words.empty() ? "" : words[0].c_str());
-        PrintUsage(stderr);
-        return false;
+        return "tdriver: unknown command \"" + (words.empty() ? std::string() : words[0]) +
+               "\" (tdriver --help lists them)";
     }
     try {
         const std::vector<std::string> rest(words.begin() + 1, words.end());
         command->run(tdriver::Args(rest, command->flags, command->valueOptions));
-        return true;
+        return {};
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "tdriver %s: %s\n", command->name, error.what());
-        return false;
+        return std::string("tdriver ") + command->name + ": " + error.what();
     }
+}
+
+// The commands of one call in turn; the first failure stops them and is the call's error.
+std::string RunCall(const std::vector<std::string>& words) {
+    for (const std::vector<std::string>& step : SplitCommands(words)) {
+        std::string error = RunStep(step);
+        if (!error.empty()) return error;
+    }
+    return {};
+}
+
+// A request's words: one call's arguments, tab-separated on one line (each word is printable
+// ASCII: the callers escape everything else as \xNN).
+std::vector<std::string> RequestWords(const std::string& line) {
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t tab = line.find('\t', start);
+        words.push_back(line.substr(start, tab - start));
+        if (tab == std::string::npos) return words;
+        start = tab + 1;
+    }
+}
+
+bool ReadRequest(std::string& line) {
+    line.clear();
+    for (int ch; (ch = std::getchar()) != EOF;) {
+        if (ch == '\n') return true;
+        line += static_cast<char>(ch);
+    }
+    return !line.empty();
+}
+
+// --serve: one request per line from stdin until it ends. A reply is the call's answers, the
+// byte 0x1E (which no answer holds), its exit status, a tab, its error (line breaks as 0x1F)
+// and a line end. One process for a whole test saves a Wine process start per call.
+int Serve() {
+    _setmode(_fileno(stdin), _O_BINARY);
+    std::string line;
+    while (ReadRequest(line)) {
+        std::string error = RunCall(RequestWords(line));
+        for (char& ch : error) {
+            if (ch == '\n') ch = '\x1F';
+        }
+        std::printf("\x1E%d\t%s\n", error.empty() ? 0 : 1, error.c_str());
+        std::fflush(stdout);
+    }
+    return 0;
 }
 
 }  // namespace
@@ -86,9 +134,10 @@ int main(int argc, char** argv) {
         PrintUsage(argc < 2 ? stderr : stdout);
         return argc < 2 ? 1 : 0;
     }
+    if (argc == 2 && std::strcmp(argv[1], kServe) == 0) return Serve();
     // Several commands in one run save a Wine process start each; the first failure stops.
-    for (const std::vector<std::string>& step : SplitCommands(argc, argv)) {
-        if (!RunStep(step)) return 1;
-    }
-    return 0;
+    const std::string error = RunCall(std::vector<std::string>(argv + 1, argv + argc));
+    if (error.empty()) return 0;
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
 }

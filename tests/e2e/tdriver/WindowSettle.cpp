@@ -114,7 +114,7 @@ WindowLook LookAt(HWND hwnd) {
     if (!GetWindowRect(hwnd, &rect)) throw std::runtime_error("the window is gone");
     AddRect(look.shape, rect);
     look.repaintPending = RepaintPending(hwnd);
-    for (const ControlInfo& control : ListControls(hwnd)) {
+    for (const ControlInfo& control : ListControls(hwnd, ControlTexts::Skip)) {
         RECT controlRect{};
         GetWindowRect(control.hwnd, &controlRect);
         AddRect(look.shape, controlRect);

@@ -60,11 +60,17 @@ std::string StripMnemonics(const std::string& text) {
     return out;
 }
 
+struct ChildSearch {
+    std::vector<ControlInfo>* controls;
+    ControlTexts texts;
+};
+
 // Called by Windows: nothing here may throw.
 BOOL CALLBACK CollectChild(HWND hwnd, LPARAM param) {
-    auto* controls = reinterpret_cast<std::vector<ControlInfo>*>(param);
+    auto* search = reinterpret_cast<ChildSearch*>(param);
+    std::vector<ControlInfo>* controls = search->controls;
     ControlInfo info{hwnd, ClassName(hwnd), 1, GetDlgCtrlID(hwnd), ""};
-    TryWindowText(hwnd, info.text);
+    if (search->texts == ControlTexts::Read) TryWindowText(hwnd, info.text);
     for (const ControlInfo& earlier : *controls) {
         if (SameClass(earlier.className, info.className)) ++info.classIndex;
     }
@@ -112,19 +118,21 @@ std::string DescribeQuery(const WindowQuery& query) {
     return text;
 }
 
-std::vector<ControlInfo> ListControls(HWND top) {
+std::vector<ControlInfo> ListControls(HWND top, ControlTexts texts) {
     std::vector<ControlInfo> controls;
-    EnumChildWindows(top, CollectChild, reinterpret_cast<LPARAM>(&controls));
+    ChildSearch search{&controls, texts};
+    EnumChildWindows(top, CollectChild, reinterpret_cast<LPARAM>(&search));
     return controls;
 }
 
 HWND FindControl(HWND top, const std::string& controlName) {
     if (controlName.empty()) throw std::runtime_error("empty control name");
-    const std::vector<ControlInfo> controls = ListControls(top);
     std::string className;
     int index = 0;
     const bool byId = controlName[0] == '#' && controlName.size() > 1;
     const bool byClass = !byId && SplitClassIndex(controlName, className, index);
+    const std::vector<ControlInfo> controls =
+        ListControls(top, byId || byClass ? ControlTexts::Skip : ControlTexts::Read);
     const int id = byId ? ParseInt(controlName.substr(1), "control id") : 0;
     for (const ControlInfo& control : controls) {
         const bool hit =

@@ -29,8 +29,12 @@ struct ControlInfo {
     std::string text;
 };
 
+// Whether a listing asks every control for its text: a message round trip to the window's
+// program each, the bulk of a lookup's time when the control is named by id or class.
+enum class ControlTexts { Read, Skip };
+
 // Every descendant control of a window, in z-order (depth first).
-std::vector<ControlInfo> ListControls(HWND top);
+std::vector<ControlInfo> ListControls(HWND top, ControlTexts texts);
 // CONTROL is "#ID", "CLASS:N" (N-th of that class, from 1) or the control's text (a "&" that
 // marks a mnemonic may be left out). Null when there is no such control (yet).
 HWND FindControl(HWND top, const std::string& controlName);

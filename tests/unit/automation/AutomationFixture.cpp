@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "StandardBuiltins.h"
 #include "TraceLines.h"
 
 namespace automation_test {
@@ -65,13 +64,8 @@ void AutomationFixture::Install(std::unique_ptr<host::DryRunHost> host) {
     desktop = std::move(host);
     player.ScreenWidth = host::DryRunHost::kScreenWidth;
     player.ScreenHeight = host::DryRunHost::kScreenHeight;
-    names_ =
-        std::make_unique<automation::KeyDisplayNames>(automation::BuildKeyDisplayNames(*desktop));
-    context_ = std::make_unique<automation::AutomationContext>(
-        automation::AutomationContext{window, *names_});
-    lisp::BuiltinTables tables = lisp::StandardBuiltinTables();
-    tables.push_back(automation::AutomationBuiltins(*context_));
-    lisp_ = std::make_unique<lisp::Interpreter>(*desktop, player, std::move(tables));
+    builtins_ = std::make_unique<automation::DesktopBuiltins>(*desktop, window, player);
+    lisp_ = std::make_unique<lisp::Interpreter>(*desktop, builtins_->Embedding());
 }
 
 std::string AutomationFixture::Run(const std::string& text) {

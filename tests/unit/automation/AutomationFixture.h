@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Automation.h"
+#include "DesktopBuiltins.h"
 #include "BlockCountdownProbe.h"
 #include "DryRunHost.h"
 #include "Interpreter.h"
@@ -87,14 +88,13 @@ class AutomationFixture : public ::testing::Test {
     lisp::Interpreter& Lisp() { return *lisp_; }
 
     RecordingWindow window;
-    lisp::PlayerState player;
+    session::PlayerState player;
     test_support::BlockCountdownProbe countdown{player};
     std::unique_ptr<host::DryRunHost> desktop;
 
   private:
     std::ostringstream trace_;
-    std::unique_ptr<automation::KeyDisplayNames> names_;
-    std::unique_ptr<automation::AutomationContext> context_;
+    std::unique_ptr<automation::DesktopBuiltins> builtins_;
     std::unique_ptr<lisp::Interpreter> lisp_;
 };
 

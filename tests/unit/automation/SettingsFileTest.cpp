@@ -13,7 +13,7 @@ using automation::ReadSettings;
 using automation::TakeSettings;
 
 TEST(SettingsFile, MissingFileGivesTheDefaults) {
-    const lisp::Settings s = ReadSettings("no-such-settings-file.ini");
+    const session::Settings s = ReadSettings("no-such-settings-file.ini");
     EXPECT_EQ(s.menuWait, 200);
     EXPECT_EQ(s.editor, "");
     EXPECT_EQ(s.formTitle, "tolvex");
@@ -43,7 +43,7 @@ TEST(SettingsFile, KeysOfBothSectionsAnyCase) {
            "[Option]\r\nMENU_WAIT=40\r\neditor=vi\r\nform_top=-3\r\nform_stayontop=0\r\n"
            "notlisp=1\r\nhidetaskbar=1\r\nabout=1\r\nform_fontname=ＭＳ 明朝\r\n"
            "form_historyfile=C:\\h.txt\r\n";
-    const lisp::Settings s = ReadSettings(path);
+    const session::Settings s = ReadSettings(path);
     std::remove(path.c_str());
     EXPECT_EQ(s.lispLeft, 5);
     EXPECT_EQ(s.lispTop, -7);
@@ -68,11 +68,11 @@ TEST(SettingsFile, SwitchesAreOnForOneOnly) {
         bool on;
     } cases[] = {{0, false}, {1, true}, {2, false}, {-1, false}};
     for (const auto& c : cases) {
-        lisp::Settings s;
+        session::Settings s;
         s.notLisp = c.value;
         s.hideTaskbar = c.value;
         s.menuWait = 77;
-        lisp::PlayerState player;
+        session::PlayerState player;
         TakeSettings(player, s);
         EXPECT_EQ(player.NotLisp, c.on) << c.value;
         EXPECT_EQ(player.HideTaskbar, c.on) << c.value;

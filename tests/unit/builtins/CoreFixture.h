@@ -12,6 +12,7 @@
 #include "DryRunHost.h"
 #include "Interpreter.h"
 #include "LispRun.h"
+#include "PlayerInterpreter.h"
 #include "StandardBuiltins.h"
 
 namespace core_test {
@@ -30,7 +31,8 @@ class CoreFixture {
   public:
     CoreFixture()
         : host_(host::Trace(std::make_unique<std::ostringstream>(), false), {}, {}),
-          lisp_(host_, player_, lisp::StandardBuiltinTables()) {
+          lisp_(host_, test_support::PlayerEmbeddingWith(host_, player_,
+                                                         lisp::StandardBuiltinTables(player_))) {
         lisp_.InitInterpreter();
     }
 
@@ -39,7 +41,7 @@ class CoreFixture {
 
   private:
     host::DryRunHost host_;
-    lisp::PlayerState player_;
+    session::PlayerState player_;
     lisp::Interpreter lisp_;
 };
 

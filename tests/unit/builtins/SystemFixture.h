@@ -13,6 +13,7 @@
 #include "DryRunHost.h"
 #include "LispCore.h"
 #include "LispRun.h"
+#include "PlayerInterpreter.h"
 #include "PathText.h"
 #include "StandardBuiltins.h"
 #include "TraceLines.h"
@@ -60,7 +61,9 @@ class SystemFixture : public ::testing::Test {
         lisp_.reset();
         trace_.str("");
         host_ = std::make_unique<RecordingHost>(trace_, std::move(replies), countdown);
-        lisp_ = std::make_unique<lisp::Interpreter>(*host_, player, lisp::StandardBuiltinTables());
+        lisp_ = std::make_unique<lisp::Interpreter>(
+            *host_, test_support::PlayerEmbeddingWith(*host_, player,
+                                                      lisp::StandardBuiltinTables(player)));
     }
 
     std::string Run(const std::string& text) { return test_support::RunConsole(*lisp_, text); }
@@ -70,7 +73,7 @@ class SystemFixture : public ::testing::Test {
 
     RecordingHost& Host() { return *host_; }
 
-    lisp::PlayerState player;
+    session::PlayerState player;
     test_support::BlockCountdownProbe countdown{player};
 
   private:

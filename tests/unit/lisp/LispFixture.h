@@ -9,19 +9,22 @@
 #include "FakeHost.h"
 #include "Interpreter.h"
 #include "LispRun.h"
+#include "PlayerInterpreter.h"
 #include "TestBuiltins.h"
 
 namespace lisp_test {
 
 class LispFixture : public ::testing::Test {
   protected:
-    LispFixture() : lisp(host, player, {TestBuiltins()}) { lisp.InitInterpreter(); }
+    LispFixture() : lisp(host, test_support::PlayerEmbeddingWith(host, player, {TestBuiltins()})) {
+        lisp.InitInterpreter();
+    }
 
     std::string Run(const std::string& text) { return test_support::RunConsole(lisp, text); }
     std::string ErrorOf(const std::string& text) { return test_support::ErrorOf(lisp, text); }
 
     FakeHost host;
-    lisp::PlayerState player;
+    session::PlayerState player;
     lisp::Interpreter lisp;
 };
 

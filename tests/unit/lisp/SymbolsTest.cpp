@@ -1,6 +1,7 @@
 // Cells, symbols and the hash index: limits, folding, levels and the free list.
 #include "LispFixture.h"
 #include "NameTable.h"
+#include "AutomationRegistry.h"
 #include "Registry.h"
 
 namespace lisp_test {
@@ -58,7 +59,7 @@ TEST_F(Symbols, RegistrationEntersTheNamesInOrder) {
     EXPECT_EQ(perAttribute[11], 5);   // saOneValue
     EXPECT_EQ(perAttribute[12], 10);  // saArithmetic
     EXPECT_EQ(perAttribute[13], 4);   // saTwoIntegers
-    EXPECT_EQ(lisp::AutomationRegistration().size(), 35u);
+    EXPECT_EQ(automation::AutomationRegistration().size(), 35u);
 }
 
 TEST_F(Symbols, GlobalsStartFromTheDefaults) {

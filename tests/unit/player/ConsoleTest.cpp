@@ -50,7 +50,7 @@ TEST(ConsoleGeometry, SettingsPlaceTheWindowButNeverAtNoSize) {
         {5, 6, -1, 100, {5, 6, 696, 100}},
     };
     for (const auto& c : cases) {
-        lisp::Settings s;
+        session::Settings s;
         s.lispLeft = c.left;
         s.lispTop = c.top;
         s.lispWidth = c.width;

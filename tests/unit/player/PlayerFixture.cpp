@@ -12,8 +12,8 @@ void PlayerFixture::Start(std::vector<std::string> replies) {
     host_ = std::make_unique<host::DryRunHost>(host::Trace(trace_, false), std::move(replies),
                                                std::vector<host::WindowDecl>{});
     window_ = std::make_unique<TracedWindow>(*host_);
-    builtins_ = std::make_unique<automation::DesktopBuiltins>(*host_, *window_);
-    lisp_ = std::make_unique<lisp::Interpreter>(*host_, player_, builtins_->Tables());
+    builtins_ = std::make_unique<automation::DesktopBuiltins>(*host_, *window_, player_);
+    lisp_ = std::make_unique<lisp::Interpreter>(*host_, builtins_->Embedding());
 }
 
 std::vector<std::string> PlayerFixture::Lines() {

@@ -69,7 +69,7 @@ class PlayerFixture : public ::testing::Test {
     host::DryRunHost& Host() { return *host_; }
     lisp::Interpreter& Lisp() { return *lisp_; }
 
-    lisp::PlayerState player_;
+    session::PlayerState player_;
     test_support::BlockCountdownProbe countdown_{player_};
 
   private:

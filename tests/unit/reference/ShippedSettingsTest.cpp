@@ -39,7 +39,7 @@ TEST(ShippedSettings, PlayerFileHoldsEveryKeyOnce) {
 }
 
 TEST(ShippedSettings, PlayerFileGivesTheDefaults) {
-    const lisp::Settings defaults;
+    const session::Settings defaults;
     const auto shipped = automation::ReadSettings(kShipped + "/Tolvex.INI");
     struct Integer {
         const char* key;

@@ -7,7 +7,7 @@ namespace test_support {
 
 class BlockCountdownProbe {
   public:
-    explicit BlockCountdownProbe(lisp::PlayerState& player) {
+    explicit BlockCountdownProbe(session::PlayerState& player) {
         player.BlockCountdown = [this](bool on) { running = on; };
     }
     BlockCountdownProbe(const BlockCountdownProbe&) = delete;

@@ -1,12 +1,12 @@
-// The player's shared state: one record, owned by the program and handed to the interpreter
-// and the built-ins by reference. What the macro menu and the input form keep is not here: it
-// stays with the player's window, on the other side of the built-ins.
+// The player's shared state: one record, owned by the program and handed to the built-ins by
+// reference (the interpreter core knows none of it). What the macro menu and the input form
+// keep is not here: it stays with the player's window, on the other side of the built-ins.
 #pragma once
 
 #include <functional>
 #include <string>
 
-namespace lisp {
+namespace session {
 
 // The "Option" keys of the settings file Tolvex.INI (and the "Lisp" console geometry),
 // filled by the program; the defaults are those of a missing file or key. The interpreter
@@ -61,4 +61,4 @@ struct PlayerState {
     Settings settings;
 };
 
-}  // namespace lisp
+}  // namespace session
