@@ -6,16 +6,20 @@
 # The default vesk is the profile-guided release build (scripts/build.sh native).
 #
 #   bench/run.sh                 B0-B4 (B4: one `vesk reader-input.lisp`, a load of 3,892 cells)
-#   bench/run.sh b1 b2           only those
+#                                and the workloads of bench/workloads (B2 is the fib one):
+#                                tak, collatz, form (a 10,000-line CSV, made here), jwalk and
+#                                jwalk2 (a Japanese text walked at N and 2N characters, vesk only)
+#   bench/run.sh b1 tak          only those
 #   RUNS=5 WARMUP=1 (defaults)   BENCH=/path/to/bench (default ../shared/bench beside the project)
 #   VESK=/path/to/vesk           default: build/native/bin/vesk, built by scripts/build.sh native
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-BENCH=${BENCH:-$root/../shared/bench}
+BENCH=$(realpath -m "${BENCH:-$root/../shared/bench}")
 RUNS=${RUNS:-5}
 WARMUP=${WARMUP:-1}
-VESK=${VESK:-$root/build/native/bin/vesk}
-benches=${*:-b0 b1 b2 b3 b4}
+VESK=$(realpath -m "${VESK:-$root/build/native/bin/vesk}")
+benches=${*:-b0 b1 b2 b3 b4 tak collatz form jwalk jwalk2}
+WORK=$root/bench/workloads
 
 [[ -x "$VESK" ]] || bash "$root/scripts/build.sh" native >/dev/null
 [[ -x /usr/bin/time ]] || { echo "needs GNU time (apt-get install time)" >&2; exit 2; }
@@ -26,9 +30,13 @@ command -v lua5.4 >/dev/null && peers+=(lua5.4)
 command_for() {  # peer bench -> command line
   case "$1:$2" in
     vesk:b4)    echo "$VESK $BENCH/reader-input.lisp" ;;
-    vesk:*)     echo "$VESK --print $BENCH/vesk/$2.lisp" ;;
-    newlisp:*)  echo "newlisp $BENCH/newlisp/$2.lsp" ;;
-    lua5.4:*)   echo "lua5.4 $BENCH/lua/$2.lua" ;;
+    vesk:jwalk2) echo "$VESK --print $tmp/jwalk2.lisp" ;;
+    vesk:b?)    echo "$VESK --print $BENCH/vesk/$2.lisp" ;;
+    vesk:*)     echo "$VESK --print $WORK/vesk/$2.lisp" ;;
+    newlisp:b?) echo "newlisp $BENCH/newlisp/$2.lsp" ;;
+    newlisp:*)  echo "newlisp $WORK/newlisp/$2.lsp" ;;
+    lua5.4:b?)  echo "lua5.4 $BENCH/lua/$2.lua" ;;
+    lua5.4:*)   echo "lua5.4 $WORK/lua/$2.lua" ;;
   esac
 }
 
@@ -37,6 +45,8 @@ expected() {  # peer bench -> output, blanks squeezed
     vesk:b4) echo "" ;;
     *:b0) echo 0 ;; *:b1) echo 4095 ;; *:b2) echo 3928360 ;; *:b3) echo 344616 ;;
     *:b4) echo "150 3339 553 1000" ;;
+    *:tak) echo 140 ;; *:collatz) echo 2864311 ;; *:form) echo 2395000 ;;
+    *:jwalk) echo 3847 ;; *:jwalk2) echo 7693 ;;
   esac
 }
 
@@ -44,11 +54,16 @@ median() { sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+# The workloads' inputs: form.csv in the folder every command runs in, jwalk at twice its size.
+bash "$WORK/form-csv.sh" >"$tmp/form.csv"
+sed 's/(jwalk 50000)/(jwalk 100000)/' "$WORK/vesk/jwalk.lisp" >"$tmp/jwalk2.lisp"
+cd "$tmp"
 printf '| bench | program | wall s | user s | peak MiB | output |\n|---|---|---|---|---|---|\n'
 for b in $benches; do
   for p in "${peers[@]}"; do
-    # B4 is vesk's own: one load in a fresh process (the peers' b4 parses 1,000 times).
-    [[ $b == b4 && $p != vesk ]] && continue
+    # B4 is vesk's own: one load in a fresh process (the peers' b4 parses 1,000 times); the
+    # Japanese walk is too: it times vesk's character positions against themselves.
+    [[ ($b == b4 || $b == jwalk*) && $p != vesk ]] && continue
     read -r -a cmd <<<"$(command_for "$p" "$b")"
     want=$(expected "$p" "$b")
     : >"$tmp/times"

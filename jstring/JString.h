@@ -6,8 +6,10 @@
 // Nothing here keeps state or calls the operating system, so both builds behave alike.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace jstr {
 
@@ -71,6 +73,12 @@ enum class JTextKind { kAny, kSingleBytes };
 // JCopy's bytes, in place within text. A kAny text ends at its first NUL, if it has one.
 std::string_view JCopyView(std::string_view text, int start, int count,
                            JTextKind kind = JTextKind::kAny);
+// Marks of a kAny text: the byte offsets of its characters numbered stride, 2 stride, 3 stride
+// ... (from 0); JCopyView of the bytes from one of them counts characters from there as it would
+// from the text's start. Extends marks, made by earlier calls, to count of them, or as far as
+// the characters go; only the characters up to the last mark needed are stepped over.
+void JExtendCharMarks(std::string_view text, int stride, std::size_t count,
+                      std::vector<std::int32_t>& marks);
 inline std::string JCopy(std::string_view text, int start, int count) {
     return std::string(JCopyView(text, start, count));
 }

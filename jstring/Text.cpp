@@ -3,6 +3,7 @@
 #include <cstring>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 #include "JString.h"
 
@@ -82,10 +83,17 @@ int JLength(const char* text) {
     return JCountBytes(text, 0).chars;
 }
 
+// A character takes at most two bytes: the NUL that may end a kAny text is looked for only as
+// far as the characters wanted can reach, so that a short part of a long text is found in a
+// time of its own length.
 std::string_view JCopyView(std::string_view whole, int start, int count, JTextKind kind) {
-    const std::string_view text = kind == JTextKind::kSingleBytes ? whole : UpToNul(whole);
-    if (text.empty() || start < 0 || count <= 0) return {};
+    if (start < 0 || count <= 0) return {};
     const int skip = (start == 0 ? 1 : start) - 1;
+    const std::size_t reach =
+        2 * (static_cast<std::size_t>(skip) + static_cast<std::size_t>(count));
+    const std::string_view text =
+        kind == JTextKind::kSingleBytes ? whole : UpToNul(whole.substr(0, reach));
+    if (text.empty()) return {};
     if (kind == JTextKind::kSingleBytes) {
         const auto from = static_cast<std::size_t>(skip);
         if (from >= text.size()) return {};
@@ -97,6 +105,22 @@ std::string_view JCopyView(std::string_view whole, int start, int count, JTextKi
     const char* const from = pos;
     StepChars(pos, end, count);
     return std::string_view(from, static_cast<size_t>(pos - from));
+}
+
+// From the last mark on, only the bytes the marks wanted can reach (and one more, to tell that
+// the text goes on past the last of them) are looked at, a NUL included.
+void JExtendCharMarks(std::string_view text, int stride, std::size_t count,
+                      std::vector<std::int32_t>& marks) {
+    if (marks.size() >= count) return;
+    const std::size_t from = marks.empty() ? 0 : static_cast<std::size_t>(marks.back());
+    const std::size_t reach = 2 * static_cast<std::size_t>(stride) * (count - marks.size()) + 1;
+    const std::string_view rest = UpToNul(text.substr(from, reach));
+    const char* const end = rest.data() + rest.size();
+    const char* pos = rest.data();
+    while (marks.size() < count && StepChars(pos, end, stride) == stride && pos < end) {
+        marks.push_back(
+            static_cast<std::int32_t>(from + static_cast<std::size_t>(pos - rest.data())));
+    }
 }
 
 // The bytes are searched for at once; a match counts where it begins a character, which the

@@ -1,5 +1,6 @@
 #include "Text.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <new>
@@ -123,6 +124,17 @@ Text Text::Part(std::string_view bytes) const {
     return part;
 }
 
+Text::CharMark Text::MarkBefore(int chars) const {
+    if (block_ == nullptr || chars < kMarkStride) return {};
+    if (block_->marks == nullptr) block_->marks = new std::vector<std::int32_t>();
+    std::vector<std::int32_t>& marks = *block_->marks;
+    const auto wanted = static_cast<std::size_t>(chars / kMarkStride);
+    if (marks.size() < wanted) jstr::JExtendCharMarks(view(), kMarkStride, wanted, marks);
+    const std::size_t mark = std::min(wanted, marks.size());
+    if (mark == 0) return {};
+    return {static_cast<std::size_t>(marks[mark - 1]), static_cast<int>(mark) * kMarkStride};
+}
+
 std::size_t Text::BlockBytes(std::size_t size) {
     return offsetof(Block, bytes) + size + 1;
 }
@@ -130,7 +142,8 @@ std::size_t Text::BlockBytes(std::size_t size) {
 Text::Block* Text::Allocate(std::size_t size) {
     static_cast<void>(closer);  // registers the pool's closing with the thread
     void* memory = pool.Take(BlockBytes(size));
-    Block* block = new (memory) Block{1, static_cast<std::uint32_t>(size), -1, NameCache{}, {0}};
+    Block* block =
+        new (memory) Block{1, static_cast<std::uint32_t>(size), -1, NameCache{}, nullptr, {0}};
     block->bytes[size] = '\0';
     return block;
 }
@@ -141,7 +154,17 @@ int Text::Chars() const {
     return block_->chars;
 }
 
+// Apart, and reached by a jump: few texts have marks, and freeing one is the hot path of every
+// text, which then keeps no registers of its own.
+void Text::FreeWithMarks(Block* block) noexcept {
+    delete block->marks;
+    block->marks = nullptr;
+    Free(block);
+}
+
 void Text::Free(Block* block) noexcept {
+    if (block->marks != nullptr) [[unlikely]]
+        return FreeWithMarks(block);
     const std::size_t bytes = BlockBytes(block->size);
     block->~Block();
     pool.Give(block, bytes);

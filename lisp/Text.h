@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lisp {
 
@@ -80,6 +81,16 @@ class Text {
     // A new text of some of this text's bytes (a view into them), which knows its character count
     // when this text's characters are bytes.
     Text Part(std::string_view bytes) const;
+    // A place to count characters from towards character `chars` (from 0): the byte offset of a
+    // character at or before it and that character's number. A long text of characters of any
+    // width keeps one every kMarkStride characters, made as far as positions are asked for, so
+    // that reaching a position never walks the text from its start again.
+    struct CharMark {
+        std::size_t offset = 0;
+        int chars = 0;
+    };
+    static constexpr int kMarkStride = 64;
+    CharMark MarkBefore(int chars) const;
 
   private:
     struct Block {
@@ -87,6 +98,7 @@ class Text {
         std::uint32_t size;
         std::int32_t chars;  // JLength of the bytes, -1 until asked for
         NameCache cache;
+        std::vector<std::int32_t>* marks;  // MarkBefore's offsets so far (none: nullptr)
         char bytes[1];
     };
     void Retain() const noexcept {
@@ -95,6 +107,7 @@ class Text {
     static Block* Allocate(std::size_t size);  // refs 1, bytes unset but the final NUL
     static std::size_t BlockBytes(std::size_t size);
     static void Free(Block* block) noexcept;
+    [[gnu::noinline, gnu::cold]] static void FreeWithMarks(Block* block) noexcept;
 
     Block* block_ = nullptr;
 };

@@ -7,8 +7,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 bin=${1:?usage: package.sh BIN OUT}
 out=${2:?usage: package.sh BIN OUT}
 
-version=$(sed -n 's/.*AppTitle = "Tolvex V\([0-9.]*\)".*/\1/p' "$root/lisp/PlayerState.h")
-[[ -n $version ]] || { echo "package.sh: no version in lisp/PlayerState.h" >&2; exit 1; }
+version=$(sed -n 's/.*AppTitle = "Tolvex V\([0-9.]*\)".*/\1/p' "$root/session/PlayerState.h")
+[[ -n $version ]] || { echo "package.sh: no version in session/PlayerState.h" >&2; exit 1; }
 programs=(Tolvex.exe Penrik.exe Sparlo.exe vesk.exe)
 windows_texts=(Tolvex.l Tolvex.INI Penrik.INI)
 

@@ -63,12 +63,16 @@ std::int64_t Span(std::int32_t start, std::int32_t end) {
     return static_cast<std::int64_t>(end) - start;
 }
 
+// The characters are counted from the text's nearest mark before start.
 Cell TextPart(const Text& text, std::int32_t start, std::int64_t count) {
     if (count <= 0 || start == std::numeric_limits<std::int32_t>::max()) return MakeString("");
     const auto limit = static_cast<std::int64_t>(std::numeric_limits<int>::max());
     const auto kind = text.CharsAreBytes() ? jstr::JTextKind::kSingleBytes : jstr::JTextKind::kAny;
-    return MakeString(text.Part(
-        jstr::JCopyView(text.view(), start + 1, static_cast<int>(std::min(count, limit)), kind)));
+    const Text::CharMark mark =
+        kind == jstr::JTextKind::kAny ? text.MarkBefore(start) : Text::CharMark{};
+    return MakeString(
+        text.Part(jstr::JCopyView(text.view().substr(mark.offset), start - mark.chars + 1,
+                                  static_cast<int>(std::min(count, limit)), kind)));
 }
 
 // A new list of count elements from position start on; nil elements past the list's end.

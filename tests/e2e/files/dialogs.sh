@@ -33,6 +33,7 @@ run_dialog() {
 answer_no() {
     e2e_driver find "$banner" --class "#32770" --timeout 15000 >/dev/null ||
         e2e_fail "the message box did not appear"
+    e2e_driver settle "$banner" --class "#32770" || e2e_fail "the message box did not settle"
     e2e_screenshot message-yesno
     e2e_expect_eq "message text" "メッセージ表示" "$(e2e_text "$banner" "#65535")"
     e2e_driver click-control "$banner" "#7"  # IDNO
@@ -41,12 +42,14 @@ answer_no() {
 answer_enter() {
     e2e_driver find "$banner" --class "#32770" --timeout 15000 >/dev/null ||
         e2e_fail "the OK box did not appear"
+    e2e_driver settle "$banner" --class "#32770" || e2e_fail "the OK box did not settle"
     e2e_driver activate "$banner" --class "#32770" --then keys RETURN
 }
 
 answer_input() {
     e2e_driver find "入力の題" --class "#32770" --timeout 15000 >/dev/null ||
         e2e_fail "the input box did not appear"
+    e2e_driver settle "入力の題" --class "#32770" || e2e_fail "the input box did not settle"
     e2e_screenshot input-box
     e2e_expect_eq "default text" "既定値" "$(e2e_text "入力の題" "#101")"
     e2e_driver settext "入力の題" "#101" "入力した表"
@@ -56,6 +59,7 @@ answer_input() {
 answer_cancel() {
     e2e_driver find "入力の題" --class "#32770" --timeout 15000 >/dev/null ||
         e2e_fail "the input box did not appear"
+    e2e_driver settle "入力の題" --class "#32770" || e2e_fail "the input box did not settle"
     e2e_driver settext "入力の題" "#101" "捨てる"
     e2e_driver click-control "入力の題" "#2"  # IDCANCEL
 }

@@ -1,5 +1,6 @@
 // car, cdr, nth, length, subseq, equal, eq, assoc and progn.
 #include "CoreFixture.h"
+#include "JString.h"
 
 namespace core_test {
 namespace {
@@ -56,6 +57,33 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"(subseq \"a\" \"0\")", "line  1：( subseq ) 引数の属性が不正です：\"0\" "},
         ScriptCase{"(subseq \"a\" 0 t)", "line  1：( subseq ) 引数の属性が不正です：t "},
         ScriptCase{"(subseq \"a\")", "line  1：( subseq ) 引数の数が不正です：(\"a\" ) "}));
+
+// A long text of characters of both widths, ending in a lone lead byte, read at every position
+// forwards and backwards: each part is the one counted from the text's start.
+TEST(SubseqOfALongText, GivesThePartCountedFromTheStart) {
+    std::string text = "ＡＢＣＤＥＦＧＨＩＪxyz";
+    while (jstr::JLength(text) < 300) text += text;
+    text += "\x83";
+    const int length = jstr::JLength(text);
+    std::string expected;
+    for (int count : {1, 70}) {
+        for (int i = 0; i <= length + 1; ++i) expected += jstr::JCopy(text, i + 1, count) + "|";
+        for (int i = length + 1; i >= 0; --i) expected += jstr::JCopy(text, i + 1, count) + "|";
+    }
+    const std::string script =
+        "(defun walk (s count)"
+        "  (let ((out \"\") (i 0) (n (length s)))"
+        "    (while (<= i (+ n 1)) (setq out (concat out (subseq s i (+ i count)) \"|\")) (incf i))"
+        "    (setq i (+ n 1))"
+        "    (while (>= i 0) (setq out (concat out (subseq s i (+ i count)) \"|\")) (decf i))"
+        "    out))"
+        "(setq s (concat (hankaku-to-zenkaku \"ABCDEFGHIJ\") \"xyz\"))"
+        "(while (< (length s) 300) (setq s (concat s s)))"
+        "(setq s (concat s (code-char 131)))"
+        "(concat (walk s 1) (walk s 70))";
+    CoreFixture fixture;
+    EXPECT_EQ(fixture.Run(script), "\"" + expected + "\" ");
+}
 
 using EqualityTest = ScriptTest;
 TEST_P(EqualityTest, Evaluates) {

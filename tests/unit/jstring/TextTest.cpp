@@ -1,12 +1,13 @@
 // Measuring, cutting, searching, trimming, case conversion and padding of texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "AnsiUpperCase.h"
-#include "JString.h"
 #include "Bytes.h"
+#include "JString.h"
 
 using namespace jstr;
 
@@ -56,6 +57,8 @@ TEST(JCopy, TakesCharactersFromAStartPosition) {
         {"ab\x83", 3, 1, "\x83"},
         {Bytes("ab\0cd"), 2, 5, "b"},
         {Bytes("ab\0cd"), 3, 1, ""},
+        {Bytes("あいう\0え"), 2, 1, "い"},  // the NUL lies past the part
+        {Bytes("あいう\0え"), 4, 1, ""},
         // Long texts: runs of single-byte characters are stepped eight at a time.
         {"abcdefghijklmnopqrstuvwxyz", 11, 3, "klm"},
         {"abcdefghijあいうklmnopqrs", 11, 10, "あいうklmnopq"},
@@ -71,6 +74,37 @@ TEST(JCopy, TakesCharactersFromAStartPosition) {
             EXPECT_EQ(JCopyView(c.text, c.start, c.count, JTextKind::kSingleBytes), c.expected)
                 << c.text << " from " << c.start << " for " << c.count;
         }
+    }
+}
+
+// Each mark is where stepping that many characters from the start comes to rest, while it is
+// within the text (up to a NUL); marks made in steps are the marks made at once.
+TEST(JExtendCharMarks, MarkEveryStrideCharacters) {
+    struct Case {
+        std::string text;
+        int stride;
+        std::vector<std::int32_t> marks;
+    };
+    const std::vector<Case> cases = {
+        {"", 2, {}},
+        {"あいうえお", 2, {4, 8}},
+        {"abあい", 2, {2}},  // the fourth character would begin at the end
+        {"abcdefghijklmnopqrstu", 8, {8, 16}},
+        {"aあbいcう", 3, {4}},
+        {Bytes("abcd\0ef"), 2, {2}},  // the text ends at its NUL
+        {"ab\x83", 2, {2}},           // a lone lead byte at the end is a character of its own
+        {"a\x83", 1, {1}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::int32_t> atOnce;
+        JExtendCharMarks(c.text, c.stride, 100, atOnce);
+        EXPECT_EQ(atOnce, c.marks) << c.text << " every " << c.stride;
+        std::vector<std::int32_t> inSteps;
+        for (std::size_t count = 0; count <= c.marks.size() + 1; ++count) {
+            JExtendCharMarks(c.text, c.stride, count, inSteps);
+            EXPECT_EQ(inSteps.size(), std::min(count, c.marks.size())) << c.text << " to " << count;
+        }
+        EXPECT_EQ(inSteps, c.marks) << c.text << " every " << c.stride << " in steps";
     }
 }
 

@@ -59,5 +59,35 @@ TEST_F(LispFixture, AWrittenCellDropsThePlan) {
     EXPECT_EQ(lisp.EvalTopLevel(0, 0), "9 ");
 }
 
+// Forms evaluated again remember what their names found. One interpreter, in turn: a parameter
+// shadowing a global of its name inside a call and after it, at every depth of a recursion,
+// and the parameter an error left bound, which every later form finds until the next
+// initialisation.
+TEST_F(LispFixture, RememberedNamesFollowTheBindings) {
+    struct Step {
+        const char* script;  // sets r
+        const char* r;       // r printed; "" when the script raises an error
+    };
+    const Step steps[] = {
+        {"(setq x 100) (defun g () (+ x 0)) (defun f (x) (g))"
+         "(defun twice (x) (list (g) (f (+ x 1)) (g)))"
+         "(dotimes (i 3) (setq r (list (f i) (g) (twice i) (g))))",
+         "(2 100 (2 3 2 )   100 )    "},
+        {"(defun down (x) (if (< x 1) (g) (+ (g) (down (- x 1)))))"
+         "(dotimes (i 3) (setq r (list (down i) (g) (down 3) (g))))",
+         "(3 100 6 100 )    "},
+        {"(defun bad (x) (car x)) (bad 7)", ""},
+        {"(dotimes (i 3) (setq r (list (g) (f i) (g) (down 2))))", "(7 2 7 3 )    "},
+    };
+    for (const Step& step : steps) {
+        const std::string report = test_support::ReportOf([&] { lisp.LoadString(step.script); });
+        EXPECT_EQ(report.empty(), *step.r != '\0') << step.script << ": " << report;
+        if (*step.r == '\0') continue;
+        lisp::Cell r;
+        lisp.ReadGlobalVar("r", r);
+        EXPECT_EQ(lisp.PrintCell(r), step.r) << step.script;
+    }
+}
+
 }  // namespace
 }  // namespace lisp_test

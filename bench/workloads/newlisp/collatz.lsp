@@ -1,0 +1,13 @@
+;; Collatz: the total number of steps to reach 1 from every start 1..N
+(define (collatz limit)
+  (let ((total 0) (n 0) (i 1))
+    (while (<= i limit)
+      (setq n i)
+      (while (!= n 1)
+        (cond ((= (% n 2) 0) (setq n (/ n 2)))
+              (true (setq n (+ (* 3 n) 1))))
+        (inc total))
+      (inc i))
+    total))
+(println (collatz 30000))
+(exit)

@@ -1,0 +1,20 @@
+;; Form filling: form.csv cut into columns, fields trimmed, date "-" made "/", amount checked
+;; by a regular expression, one line formatted per record; prints total length + valid count,
+;; for 5 passes
+(define (fill-forms)
+  (let ((total 0) (valid 0) (out '()) (f nil) (amount "") (day "") (line ""))
+    (dolist (row (parse (read-file "form.csv") "\r\n"))
+      (when (> (length row) 0)
+        (setq f (map trim (parse row ",")))
+        (setq amount (f 3))
+        (setq day (replace "-" (f 4) "/"))
+        (if (regex "^[0-9]+$" amount)
+            (begin (inc valid)
+                   (setq line (format "%6d %-10s" (int (f 0) 0 10) (f 1))))
+            (setq line (format "%6d %-10s" (int (f 0) 0 10) "?")))
+        (setq line (append line (format " %-9s %8s %s" (f 2) amount day)))
+        (push line out -1)
+        (setq total (+ total (length line)))))
+    (+ total valid)))
+(let ((sum 0)) (dotimes (pass 5) (setq sum (+ sum (fill-forms)))) (println sum))
+(exit)
