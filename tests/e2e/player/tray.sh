@@ -9,12 +9,18 @@ source "$(dirname "$0")/player-lib.sh"
 readonly LISP_BOX="Vesk Lisp V0.60"
 readonly NOTEPAD="Tolvex.l - メモ帳"
 
-# Opens the tray icon's menu and leaves its popup's handle in POPUP.
+# Opens the tray icon's menu and leaves its popup's handle in POPUP. A click made while the
+# activation of a box just closed is still settling can see the menu closed at once under Wine:
+# the click is then made again.
 POPUP=
 tray_menu() {
+    local _
     e2e_driver find "$TRAY" --timeout 10000 >/dev/null || e2e_fail "no tray window"
-    e2e_driver click 12 32 --right
-    POPUP=$(e2e_driver find "" --class "#32768" --timeout 10000) || e2e_fail "no tray menu"
+    for _ in 1 2 3; do
+        e2e_driver click 12 32 --right
+        POPUP=$(e2e_driver find "" --class "#32768" --timeout 3000) && return
+    done
+    e2e_fail "no tray menu"
 }
 
 # Chooses item N (1 to 3) of the popup by its place: the three items share its height.
