@@ -9,9 +9,9 @@ source "$(dirname "$0")/player-lib.sh"
 readonly LISP_BOX="Vesk Lisp V0.60"
 readonly NOTEPAD="Tolvex.l - メモ帳"
 
-# Opens the tray icon's menu and leaves its popup's handle in POPUP. A click made while the
-# activation of a box just closed is still settling can see the menu closed at once under Wine:
-# the click is then made again.
+# Opens the tray icon's menu and leaves its popup's handle in POPUP. Under Wine a right-click
+# made a moment after a box has closed sometimes opens no menu at all (seen once the driver's
+# calls came without a process start between them): the click is then made again.
 POPUP=
 tray_menu() {
     local _
