@@ -138,8 +138,10 @@ void OpenForm(lisp::BuiltinCall& call) {
     if (!read.IsSet("*form-historypos-hold*")) history.HistoryPos = -1;
     const FormVariables form = ReadFormVariables(call, player);
     history.HistoryCount = form.historyCount;
-    LoadHistory(history.HistoryList, form.sources,
-                [&desktop](const std::string& text) { ShowPlayerMessage(desktop, text); });
+    LoadHistory(
+        history.HistoryList, form.sources,
+        [&desktop](const std::string& text) { ShowPlayerMessage(desktop, text); },
+        lisp::FileReader{call.lisp.LocationText(call.args.location), call.name});
     desktop.window.MakeTrayIcon(false);
     FillGrid(desktop.window.Grid(), form, read.IsSet("*form-data-hold*"));
     {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FileText.h"
 #include "FormGrid.h"
 
 namespace automation {
@@ -29,9 +30,11 @@ struct HistorySources {
 };
 
 // Refills the history from the two files; a missing file is shown by its message and skipped.
-// An unreadable file raises the platform's input/output error.
+// An unreadable file raises the platform's input/output error; one that is not a regular file
+// or is too large, the reader's report.
 void LoadHistory(std::vector<std::string>& history, const HistorySources& sources,
-                 const std::function<void(const std::string&)>& showMessage);
+                 const std::function<void(const std::string&)>& showMessage,
+                 const lisp::FileReader& reader);
 
 // Rewrites the history file safely: a failure raises the platform's input/output error and
 // leaves the old file as it was.

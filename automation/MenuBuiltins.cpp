@@ -12,6 +12,8 @@ namespace {
 constexpr int kCornerOffset = 5;
 constexpr int kVkMenu = 0x12;  // Alt
 constexpr int kAcceleratorKey = 'T';
+// Tries to bring the window in front before the keystroke; each waits for the next message.
+constexpr int kFrontAttempts = 10;
 
 // The menu shows the captions read so far however the build ends.
 class MenuItemsShown {
@@ -47,6 +49,36 @@ void PlaceWindow(lisp::BuiltinCall& call, Desktop& desktop) {
         call.lisp.CheckArgType(call.name, lisp::ctInteger, call.lisp.NextArg(cursor)).carInt);
 }
 
+// Where the window idled: the menu moves it under the pointer, where the next recorded click of
+// the chosen macro may land.
+class IdlePlaceKept {
+  public:
+    explicit IdlePlaceKept(PlayerWindow& window)
+        : window_(window), top_(window.Top()), left_(window.Left()) {}
+    ~IdlePlaceKept() {
+        if (window_.Top() != top_) window_.SetTop(top_);
+        if (window_.Left() != left_) window_.SetLeft(left_);
+    }
+    IdlePlaceKept(const IdlePlaceKept&) = delete;
+    IdlePlaceKept& operator=(const IdlePlaceKept&) = delete;
+
+  private:
+    PlayerWindow& window_;
+    const int top_;
+    const int left_;
+};
+
+// A program the last macro started may take the foreground while the menu waits; the keystroke
+// would go to it.
+bool BringMainWindowToFront(PlayerWindow& window) {
+    for (int attempt = 0; attempt < kFrontAttempts; ++attempt) {
+        if (window.MainWindowInFront()) return true;
+        window.ActivateMainWindow();
+        window.WaitForMessages();
+    }
+    return window.MainWindowInFront();
+}
+
 void DropMenu(host::Host& host) {
     SendKeyEvent(host, kVkMenu, false);
     SendKeyEvent(host, kAcceleratorKey, false);
@@ -77,7 +109,8 @@ void DropMacroMenu(lisp::BuiltinCall& call, Desktop& desktop) {
     desktop.window.ActivateMainWindow();
     desktop.window.MenuForm().MenuChoice = -1;
     desktop.host.Sleep(waitMs);
-    DropMenu(desktop.host);
+    // Not in front, the menu is opened by the person's click on the window's menu bar.
+    if (BringMainWindowToFront(desktop.window)) DropMenu(desktop.host);
 }
 
 // Marks the wait of open-menu, during which a click only records the choice.
@@ -97,6 +130,7 @@ class MenuWait {
 
 void OpenMenu(lisp::BuiltinCall& call) {
     Desktop desktop = DesktopOf(call);
+    const IdlePlaceKept idlePlace(desktop.window);
     DropMacroMenu(call, desktop);
     MenuFormState& menu = desktop.window.MenuForm();
     if (auto answer = desktop.host.ScriptedAnswer(host::Prompt::Menu)) {

@@ -58,6 +58,8 @@ class PlayerWindow {
     virtual void SetMenuItems(const std::vector<std::string>& captions) = 0;
     // Makes the main window the active window.
     virtual void ActivateMainWindow() = 0;
+    // True when the main window is the foreground window.
+    virtual bool MainWindowInFront() const = 0;
     // One pass of a wait: pending messages, then a wait for the next one bounded by a few
     // milliseconds, so that a waiting menu or form takes no processor time of its own.
     virtual void WaitForMessages() = 0;

@@ -1,5 +1,6 @@
 #include "SettingsFile.h"
 
+#include "FileText.h"
 #include "IniFile.h"
 
 namespace automation {
@@ -7,7 +8,9 @@ namespace automation {
 session::Settings ReadSettings(const std::string& path) {
     session::Settings s;
     ini::IniFile file;
-    if (file.Load(path) != ini::IniFile::LoadResult::kLoaded) return s;
+    const fileio::ReadOutcome loaded = file.Load(path);
+    lisp::CheckNotRefused(loaded, path, {});
+    if (loaded != fileio::ReadOutcome::kRead) return s;
     auto integer = [&](const char* section, const char* key, int& value) {
         value = file.ReadInteger(section, key, value);
     };

@@ -8,7 +8,7 @@
 namespace automation {
 
 // The "Option" keys (and the "Lisp" geometry) of the file; a missing file or key gives the
-// default.
+// default. A file that is not a regular file or is too large is a LispError naming it.
 session::Settings ReadSettings(const std::string& path);
 
 // Stores the settings in the player's state, with the switches they set: NotLisp and

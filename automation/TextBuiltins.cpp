@@ -11,6 +11,7 @@ namespace {
 
 // Characters at and above this code are sent as double-byte characters.
 constexpr unsigned kDoubleByteBoundary = 255;
+const char kNoAnswer[] = "Err:送り先のウィンドウが応答しません。送るのをやめて処理を続けます";
 
 // The option of paste-string or send: the second argument upper-cased, or without one the
 // variable's string exactly as stored (any other value is the empty option).
@@ -24,16 +25,18 @@ std::string OptionOf(lisp::BuiltinCall& call, std::string_view variable) {
     return value.carType == lisp::ctString ? value.carText.str() : std::string();
 }
 
-// The window under a screen point is sent WM_PASTE.
-void PasteAt(host::Host& host, host::Point point) {
-    host.SendPaste(host.WindowFromPoint(point.x, point.y));
+// The window under a screen point is sent WM_PASTE; a hung one is reported.
+void PasteAt(Desktop& desktop, host::Point point) {
+    if (!desktop.host.SendPaste(desktop.host.WindowFromPoint(point.x, point.y))) {
+        ShowPlayerMessage(desktop, kNoAnswer);
+    }
 }
 
 void Paste(Desktop& desktop, const std::string& option) {
     if (option == "MOUSE") {
-        PasteAt(desktop.host, desktop.host.PointerPosition());
+        PasteAt(desktop, desktop.host.PointerPosition());
     } else if (option == "CARET") {
-        PasteAt(desktop.host, CaretScreenPos(desktop));
+        PasteAt(desktop, CaretScreenPos(desktop));
     } else if (option.empty()) {
         SendKeySequence(desktop, "[Shift++][INS][Shift--]");
     } else {
@@ -62,29 +65,23 @@ SendMode SendModeOf(const std::string& option) {
 }
 
 // A double-byte character in the character mode: the trail byte posted, then the lead byte sent,
-// so that the window handles the lead byte first.
-void SendCharacter(host::Host& host, host::WindowId target, unsigned code, SendMode mode) {
+// so that the window handles the lead byte first. False when the window did not answer.
+bool SendCharacter(host::Host& host, host::WindowId target, unsigned code, SendMode mode) {
     const bool doubleByte = code >= kDoubleByteBoundary;
     switch (mode) {
         case SendMode::Char:
             if (doubleByte) {
                 host.SendChar(target, code % 256, host::Delivery::Post);
-                host.SendChar(target, code / 256, host::Delivery::Send);
-            } else {
-                host.SendChar(target, code, host::Delivery::Send);
+                return host.SendChar(target, code / 256, host::Delivery::Send);
             }
-            return;
+            return host.SendChar(target, code, host::Delivery::Send);
         case SendMode::ImeChar:
-            host.SendImeChar(target, code);
-            return;
+            return host.SendImeChar(target, code);
         case SendMode::Default:
-            if (doubleByte) {
-                host.SendImeChar(target, code);
-            } else {
-                host.SendChar(target, code, host::Delivery::Send);
-            }
-            return;
+            if (doubleByte) return host.SendImeChar(target, code);
+            return host.SendChar(target, code, host::Delivery::Send);
     }
+    return true;
 }
 
 void Send(lisp::BuiltinCall& call) {
@@ -97,7 +94,11 @@ void Send(lisp::BuiltinCall& call) {
     for (const char* pos = text.carText.c_str(); *pos != '\0'; jstr::JNextChar(pos)) {
         const unsigned code = static_cast<unsigned>(jstr::JCharCodeAt(pos));
         desktop.window.AppliProcess();
-        SendCharacter(desktop.host, target, code, mode);
+        // Each further character would wait as long again.
+        if (!SendCharacter(desktop.host, target, code, mode)) {
+            ShowPlayerMessage(desktop, kNoAnswer);
+            return;
+        }
     }
 }
 

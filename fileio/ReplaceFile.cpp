@@ -2,23 +2,47 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <mutex>
 #include <random>
+#include <set>
 
 #include "ReplaceFileOs.h"
 
 namespace fileio {
 
+// Asked of the system, never by opening: a pipe with no writer would block the open.
 bool Exists(const std::string& path) {
-    errno = 0;
-    if (std::FILE* probe = std::fopen(path.c_str(), "rb")) {
-        std::fclose(probe);
-        return true;
-    }
-    // Anything but "no such file" (a directory on Windows, a file we may not read) is there.
-    return errno != ENOENT;
+    return os::KindOf(path) != os::Kind::None;
+}
+
+bool ExistsAsFile(const std::string& path) {
+    const os::Kind kind = os::KindOf(path);
+    return kind == os::Kind::File || kind == os::Kind::Other;
+}
+
+bool IsRegularFile(const std::string& path) {
+    return os::KindOf(path) == os::Kind::File;
 }
 
 namespace {
+
+// The new files of the replacements under way, for RemoveUnfinishedFiles. Never destroyed: an
+// interrupt may need it while the process ends.
+std::mutex unfinishedLock;
+std::set<std::string>& Unfinished() {
+    static auto* names = new std::set<std::string>;
+    return *names;
+}
+
+void NoteUnfinished(const std::string& name) {
+    const std::lock_guard<std::mutex> lock(unfinishedLock);
+    Unfinished().insert(name);
+}
+
+void ForgetUnfinished(const std::string& name) {
+    const std::lock_guard<std::mutex> lock(unfinishedLock);
+    Unfinished().erase(name);
+}
 
 // Names taken by other files (left over or made by someone else) are skipped; this many in a row
 // means something else is wrong.
@@ -38,6 +62,12 @@ std::string RandomName() {
 }
 
 }  // namespace
+
+void RemoveUnfinishedFiles() {
+    const std::lock_guard<std::mutex> lock(unfinishedLock);
+    for (const std::string& name : Unfinished()) std::remove(name.c_str());
+    Unfinished().clear();
+}
 
 FileReplacement::FileReplacement(const std::string& target) {
     target_ = os::FollowLinks(target, error_);
@@ -74,6 +104,7 @@ void FileReplacement::Create(bool replacing) {
         file_ = os::CreateExclusive(name, replacing);
         if (file_ != nullptr) {
             temporary_ = name;
+            NoteUnfinished(name);
             return;
         }
         if (errno != EEXIST) break;
@@ -84,23 +115,31 @@ void FileReplacement::Create(bool replacing) {
 int FileReplacement::Commit() {
     if (file_ == nullptr) return error_ != 0 ? error_ : EINVAL;
     errno = 0;
-    const bool written = std::ferror(file_) == 0;
+    const bool written = std::ferror(file_) == 0 && std::fflush(file_) == 0;
+    int error = written ? os::FlushToDisk(file_) : errno != 0 ? errno : EIO;
     const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
-    int error = written && closed ? 0 : errno != 0 ? errno : EIO;
+    if (error == 0 && !closed) error = errno != 0 ? errno : EIO;
+    // The new file's bytes are on the disk before its name takes the target's place, and the
+    // folder's entry after it: a power cut leaves the old file or the new one, whole.
     if (error == 0) error = os::PutInPlace(temporary_, target_, modeFrom_);
     if (error != 0) {
         Discard();
         return error;
     }
+    ForgetUnfinished(temporary_);
     temporary_.clear();
+    os::FlushFolder(os::FolderOf(target_));
     return 0;
 }
 
 void FileReplacement::Discard() {
     if (file_ != nullptr) std::fclose(file_);
     file_ = nullptr;
-    if (!temporary_.empty()) std::remove(temporary_.c_str());
+    if (!temporary_.empty()) {
+        std::remove(temporary_.c_str());
+        ForgetUnfinished(temporary_);
+    }
     temporary_.clear();
 }
 

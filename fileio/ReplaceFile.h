@@ -11,11 +11,20 @@ namespace fileio {
 
 // True when something (a file or a directory) stands at path.
 bool Exists(const std::string& path);
+// True when something that is not a directory stands at path (a device or a pipe too, which
+// the reader then refuses with its own report).
+bool ExistsAsFile(const std::string& path);
+// True when a regular file (not a device, pipe or directory) stands at path, links followed.
+bool IsRegularFile(const std::string& path);
 
 // A file that is not to be written: on Windows one with the read-only attribute; on POSIX one
 // that grants nobody write permission (as that attribute binds every user) or that this process
 // may not write. A directory or nothing at path is not a read-only file.
 bool IsReadOnly(const std::string& path);
+
+// Removes the new files of every replacement not yet committed or discarded. For a process
+// that ends at once (an interrupt) without running destructors; safe from another thread.
+void RemoveUnfinishedFiles();
 
 // One replacement of target. The constructor creates the new file, exclusively and under a short
 // unpredictable name, in the folder of the file a write to target reaches (a symbolic link is

@@ -24,6 +24,14 @@ std::string FolderOf(const std::string& path);
 // since the content may be private; a new one gets the default rights.
 std::FILE* CreateExclusive(const std::string& path, bool replacing);
 
+// Writes the open file's buffers through to the disk; 0 or an errno.
+int FlushToDisk(std::FILE* file);
+
+// Writes the folder's entries through to the disk, so that a rename in it outlasts a power cut
+// (nothing to do where the system writes renames through itself). The rename has been made
+// either way, so a folder that cannot be flushed is no failure of the replacement.
+void FlushFolder(const std::string& folder);
+
 // Moves the closed new file into target's place. modeFrom empty: the target's rights (mode and
 // owner where allowed) are kept; otherwise the file gets the access mode of modeFrom.
 // Returns 0 or an errno.

@@ -91,6 +91,17 @@ std::FILE* CreateExclusive(const std::string& path, bool replacing) {
     return file;
 }
 
+int FlushToDisk(std::FILE* file) {
+    return fsync(fileno(file)) == 0 ? 0 : errno;
+}
+
+void FlushFolder(const std::string& folder) {
+    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
 int PutInPlace(const std::string& temporary, const std::string& target,
                const std::string& modeFrom) {
     struct stat info {};

@@ -43,6 +43,9 @@ int ErrnoOf(DWORD error) {
             return EINVAL;
         case ERROR_FILENAME_EXCED_RANGE:
             return ENAMETOOLONG;
+        case ERROR_FILE_EXISTS:
+        case ERROR_ALREADY_EXISTS:
+            return EEXIST;
         default:
             return EIO;
     }
@@ -76,13 +79,33 @@ int Move(const std::string& from, const std::string& to) {
     return ErrnoOf(GetLastError());
 }
 
+// The names the system gives its devices in every folder (NUL, CON, COM1...), with any extension,
+// and the device namespace "\\.\": the attributes do not always tell them (Wine shows NUL as
+// a file).
+bool NamesDevice(const std::string& path) {
+    if (path.rfind("\\\\.\\", 0) == 0 || path.rfind("//./", 0) == 0) return true;
+    std::string name = path.substr(FolderOf(path).size());
+    name = name.substr(0, name.find('.'));
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    for (char& ch : name) {
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    }
+    static const char* const kDevices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
+    for (const char* device : kDevices) {
+        if (name == device) return true;
+    }
+    return name.size() == 4 && (name.compare(0, 3, "COM") == 0 || name.compare(0, 3, "LPT") == 0) &&
+           name[3] >= '1' && name[3] <= '9';
+}
+
 }  // namespace
 
 Kind KindOf(const std::string& path) {
     const DWORD attributes = GetFileAttributesA(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) return Kind::None;
+    if (attributes == INVALID_FILE_ATTRIBUTES) return NamesDevice(path) ? Kind::Other : Kind::None;
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return Kind::Directory;
-    return (attributes & FILE_ATTRIBUTE_DEVICE) != 0 ? Kind::Other : Kind::File;
+    const bool device = (attributes & FILE_ATTRIBUTE_DEVICE) != 0 || NamesDevice(path);
+    return device ? Kind::Other : Kind::File;
 }
 
 // Every existing file is asked for its final path: Wine shows the links of the Unix file system
@@ -118,10 +141,22 @@ std::string FolderOf(const std::string& path) {
 }
 
 // A replacement takes the replaced file's security in PutInPlace, so every new file starts alike.
+// Others may delete it while it is open (FILE_SHARE_DELETE): an interrupt removes it that way.
 std::FILE* CreateExclusive(const std::string& path, bool) {
-    const int fd = _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
-                         _S_IREAD | _S_IWRITE);
-    if (fd < 0) return nullptr;
+    const HANDLE handle =
+        CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                    CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        errno = ErrnoOf(GetLastError());
+        return nullptr;
+    }
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
+    if (fd < 0) {
+        CloseHandle(handle);
+        DeleteFileA(path.c_str());
+        errno = EIO;
+        return nullptr;
+    }
     std::FILE* file = _fdopen(fd, "wb");
     if (file == nullptr) {
         const int error = errno;
@@ -131,6 +166,14 @@ std::FILE* CreateExclusive(const std::string& path, bool) {
     }
     return file;
 }
+
+int FlushToDisk(std::FILE* file) {
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+    return FlushFileBuffers(handle) ? 0 : ErrnoOf(GetLastError());
+}
+
+// The move is made with write-through, and Windows offers no flush of a folder.
+void FlushFolder(const std::string&) {}
 
 // ReplaceFileA keeps the replaced file's attributes, security and owner; a copy takes its
 // source's read-only attribute, as CopyFileA gives it.

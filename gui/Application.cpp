@@ -96,6 +96,10 @@ void ProcessMessages() {
     }
 }
 
+void EndProgram(int exitCode) {
+    ExitProcess(static_cast<UINT>(exitCode));
+}
+
 void AddForm(HWND form) {
     forms.push_back(form);
 }

@@ -11,6 +11,10 @@ namespace Application {
 int Run();
 // Handles every message already waiting, then returns.
 void ProcessMessages();
+// Ends the program at once, its windows still shown: they go with the process. Hiding a window
+// first waits for the window manager to confirm it, which takes seconds under Wine without one,
+// and the program would live on that long after its windows had gone.
+[[noreturn]] void EndProgram(int exitCode);
 
 // Bookkeeping of the windows whose keys go through the dialog manager.
 void AddForm(HWND form);

@@ -3,7 +3,22 @@
 #include <stdexcept>
 #include <utility>
 
+#include "DpiScale.h"
+
 namespace gui {
+
+Font::Font(const LOGFONTA& request) : name_(request.lfFaceName), height_(request.lfHeight) {
+    handle_ = CreateFontIndirectA(&request);
+    if (!handle_) throw std::runtime_error("CreateFontIndirect failed for " + name_);
+}
+
+Font Font::Scaled(HFONT font, int toDpi, int fromDpi) {
+    LOGFONTA request = {};
+    GetObjectA(font, sizeof request, &request);
+    request.lfHeight = DpiScaled(request.lfHeight, toDpi, fromDpi);
+    request.lfWidth = DpiScaled(request.lfWidth, toDpi, fromDpi);
+    return Font(request);
+}
 
 Font::Font(const std::string& name, int height) : name_(name), height_(height) {
     LOGFONTA request = {};

@@ -13,6 +13,8 @@ class Font {
     static Font FromHeight(const std::string& name, int height);
     // size in points on the screen's resolution.
     static Font FromPoints(const std::string& name, int points);
+    // font as it is on a screen of toDpi when it was made for fromDpi.
+    static Font Scaled(HFONT font, int toDpi, int fromDpi);
 
     Font(Font&& other) noexcept;
     Font& operator=(Font&& other) noexcept;
@@ -26,6 +28,7 @@ class Font {
 
   private:
     Font(const std::string& name, int height);
+    explicit Font(const LOGFONTA& request);
 
     std::string name_;
     int height_ = 0;

@@ -23,10 +23,17 @@ DWORD StyleFor(BorderStyle style) {
 
 const DWORD kBorderBits = WS_OVERLAPPEDWINDOW | WS_POPUP;
 
+int ScreenDpi() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
 }  // namespace
 
 Form::Form(const std::string& caption, const Bounds& bounds, Font font, const char* className)
-    : Container(nullptr), font_(std::move(font)), isMain_(!mainFormTaken) {
+    : Container(nullptr), font_(std::move(font)), isMain_(!mainFormTaken), dpi_(ScreenDpi()) {
     mainFormTaken = true;
     setContainerFont(&font_);
     registerClass(className, COLOR_BTNFACE, CS_DBLCLKS);
@@ -109,6 +116,17 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_ACTIVATE:
             onActivate(LOWORD(wParam) != WA_INACTIVE);
             return 0;
+        case WM_DPICHANGED: {
+            const int from = dpi_;
+            dpi_ = HIWORD(wParam);
+            dpiScaling_.apply(handle(), from, dpi_, *reinterpret_cast<const RECT*>(lParam));
+            if (onDpiChanged) onDpiChanged(from, dpi_);
+            return 0;
+        }
+        case WM_CLOSE:
+            if (!isMain_) break;
+            if (onDestroy) onDestroy();
+            Application::EndProgram(0);
         case WM_DESTROY:
             if (onDestroy) onDestroy();
             Application::RemoveForm(handle());

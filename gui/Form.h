@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "DpiScaling.h"
 #include "Font.h"
 #include "Window.h"
 
@@ -23,7 +24,8 @@ class Form : public Container {
     ~Form() override;
 
     void show();
-    // Asks the window to close (as the close box does); closing the main form ends the program.
+    // Asks the window to close (as the close box does); closing the main form ends the program:
+    // onDestroy runs, then the process ends with its windows (Application::EndProgram).
     void close();
 
     void setBorderStyle(BorderStyle style);
@@ -36,6 +38,9 @@ class Form : public Container {
     std::function<void()> onResize;
     // Sees every message first; answering true stops further handling with result.
     std::function<bool(UINT, WPARAM, LPARAM, LRESULT&)> onMessage;
+    // After the form and its controls were scaled to a screen of another DPI: what the form's
+    // own layout keeps in pixels (a grid's rows, say) scales here.
+    std::function<void(int fromDpi, int toDpi)> onDpiChanged;
 
   protected:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -45,6 +50,8 @@ class Form : public Container {
     bool isMain_;
     MainMenu* menu_ = nullptr;
     HWND lastFocus_ = nullptr;
+    int dpi_;  // of the screen the form is on
+    DpiScaling dpiScaling_;
 
     void onActivate(bool active);
 };

@@ -25,13 +25,20 @@ void GridCells::set(int col, int row, const std::string& text) {
     rows_[static_cast<size_t>(row)][static_cast<size_t>(col)] = text;
 }
 
+bool GridCells::contains(int col, int row) const {
+    return col >= 0 && row >= 0 && col < colCount_ && row < rowCount();
+}
+
+std::string GridCells::text(int col, int row) const {
+    return contains(col, row) ? at(col, row) : std::string();
+}
+
+void GridCells::setText(int col, int row, const std::string& text) {
+    if (contains(col, row)) set(col, row, text);
+}
+
 std::string GridCells::toText() const {
-    std::string text;
-    for (const auto& row : rows_) {
-        for (size_t col = 0; col < row.size(); ++col) text += (col ? "\t" : "") + row[col];
-        text += "\r\n";
-    }
-    return text;
+    return SourceText(*this, colCount_, rowCount());
 }
 
 }  // namespace gui

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "GridSource.h"
+
 namespace gui {
 
-class GridCells {
+class GridCells : public GridSource {
   public:
     GridCells(int colCount, int rowCount);
 
@@ -20,10 +22,16 @@ class GridCells {
     const std::string& at(int col, int row) const;
     void set(int col, int row, const std::string& text);
 
+    // GridSource: as at and set, with "" outside the grid and writes there ignored.
+    std::string text(int col, int row) const override;
+    void setText(int col, int row, const std::string& text) override;
+
     // One line per row, each ended by CR LF, with the row's cells separated by TAB.
     std::string toText() const;
 
   private:
+    bool contains(int col, int row) const;
+
     int colCount_ = 0;
     std::vector<std::vector<std::string>> rows_;
 };

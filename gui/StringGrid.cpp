@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "DpiScale.h"
+
 namespace gui {
 namespace {
 
@@ -78,12 +80,32 @@ void StringGrid::setDefaultRowHeight(int height) {
     ensureVisible();
 }
 
-const std::string& StringGrid::cell(int col, int row) const {
-    return cells_.at(col, row);
+void StringGrid::scaleForDpi(int fromDpi, int toDpi) {
+    for (int& width : colWidths_) width = DpiScaled(width, toDpi, fromDpi);
+    for (int& height : rowHeights_) height = DpiScaled(height, toDpi, fromDpi);
+    defaultColWidth_ = DpiScaled(defaultColWidth_, toDpi, fromDpi);
+    defaultRowHeight_ = DpiScaled(defaultRowHeight_, toDpi, fromDpi);
+    ensureVisible();
+}
+
+void StringGrid::setSource(GridSource& source) {
+    source_ = &source;
+    refresh();
+}
+
+void StringGrid::refresh() {
+    if (editorOpen() && editorText() != cell(col_, row_)) {
+        SetWindowTextA(editor_, cell(col_, row_).c_str());
+    }
+    InvalidateRect(handle(), nullptr, FALSE);
+}
+
+std::string StringGrid::cell(int col, int row) const {
+    return source_->text(col, row);
 }
 
 void StringGrid::setCell(int col, int row, const std::string& text) {
-    cells_.set(col, row, text);
+    source_->setText(col, row, text);
     RECT rect;
     if (cellRect(col, row, rect)) InvalidateRect(handle(), &rect, FALSE);
 }
@@ -101,7 +123,7 @@ void StringGrid::setScrollBars(ScrollBars scrollBars) {
 }
 
 std::string StringGrid::contentText() const {
-    return cells_.toText();
+    return SourceText(*source_, colCount(), rowCount());
 }
 
 // --- geometry ---
@@ -183,11 +205,12 @@ void StringGrid::scrollTo(int topRow) {
 }
 
 void StringGrid::moveTo(int col, int row) {
-    if (editor_ && IsWindowVisible(editor_)) commitEditor();
+    hideEditor();
     col_ = std::clamp(col, fixedCols_, std::max(colCount() - 1, fixedCols_));
     row_ = std::clamp(row, fixedRows_, std::max(rowCount() - 1, fixedRows_));
     topRow_ = std::clamp(topRow_, fixedRows_, std::max(rowCount() - 1, fixedRows_));
     ensureVisible();
+    if (onCurrentChanged) onCurrentChanged(col_, row_);
 }
 
 // --- painting ---
@@ -208,7 +231,7 @@ void StringGrid::paintCell(HDC dc, int col, int row, const RECT& rect) {
     RECT edge = rect;
     if (fixed) DrawEdge(dc, &edge, BDR_RAISEDINNER, BF_RECT);
     SetTextColor(dc, GetSysColor(foreground));
-    const std::string& text = cell(col, row);
+    const std::string text = cell(col, row);
     RECT textRect = {rect.left + kTextIndent, rect.top + kTextIndent, rect.right, rect.bottom};
     DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &textRect,
               DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
@@ -277,6 +300,23 @@ bool StringGrid::handleKey(WORD key) {
 
 // --- in-place editor ---
 
+bool StringGrid::editorOpen() const {
+    return editor_ && IsWindowVisible(editor_);
+}
+
+std::string StringGrid::editorText() const {
+    const int length = GetWindowTextLengthA(editor_);
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    GetWindowTextA(editor_, &text[0], length + 1);
+    text.resize(static_cast<size_t>(length));
+    return text;
+}
+
+// Every change goes to the cell at once: a form's condition reads the cell while the person types.
+void StringGrid::editorChanged() {
+    if (editorOpen()) setCell(col_, row_, editorText());
+}
+
 void StringGrid::showEditor(const std::string* typed) {
     RECT rect;
     if (!editing_ || !cellRect(col_, row_, rect)) return;
@@ -286,27 +326,18 @@ void StringGrid::showEditor(const std::string* typed) {
         SetWindowSubclass(editor_, editorProc, 0, reinterpret_cast<DWORD_PTR>(this));
     }
     if (font_) SendMessageA(editor_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-    SetWindowTextA(editor_, typed ? typed->c_str() : cell(col_, row_).c_str());
+    textBeforeEdit_ = cell(col_, row_);
     MoveWindow(editor_, rect.left + kTextIndent, rect.top + kTextIndent,
                rect.right - rect.left - kTextIndent, rect.bottom - rect.top - kTextIndent, TRUE);
     ShowWindow(editor_, SW_SHOW);
+    SetWindowTextA(editor_, typed ? typed->c_str() : textBeforeEdit_.c_str());
     SetFocus(editor_);
     const LRESULT length = SendMessageA(editor_, WM_GETTEXTLENGTH, 0, 0);
     SendMessageA(editor_, EM_SETSEL, static_cast<WPARAM>(length), length);
 }
 
-void StringGrid::commitEditor() {
-    if (!editor_ || !IsWindowVisible(editor_)) return;
-    const int length = GetWindowTextLengthA(editor_);
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    GetWindowTextA(editor_, &text[0], length + 1);
-    text.resize(static_cast<size_t>(length));
-    hideEditor();
-    setCell(col_, row_, text);
-}
-
 void StringGrid::hideEditor() {
-    if (!editor_ || !IsWindowVisible(editor_)) return;
+    if (!editorOpen()) return;
     const bool hadFocus = GetFocus() == editor_;
     ShowWindow(editor_, SW_HIDE);
     if (hadFocus) SetFocus(handle());
@@ -318,16 +349,17 @@ LRESULT StringGrid::editorKey(WORD key) {
         case 0:
             return 0;
         case VK_RETURN:
-            commitEditor();
+            hideEditor();
             return 0;
         case VK_ESCAPE:
+            setCell(col_, row_, textBeforeEdit_);
             hideEditor();
             return 0;
         case VK_UP:
         case VK_DOWN:
         case VK_PRIOR:
         case VK_NEXT:
-            commitEditor();
+            hideEditor();
             handleKey(key);
             return 0;
         default:
@@ -348,7 +380,7 @@ LRESULT CALLBACK StringGrid::editorProc(HWND hwnd, UINT message, WPARAM wParam, 
             if (wParam == VK_RETURN || wParam == VK_ESCAPE) return 0;
             break;
         case WM_KILLFOCUS:
-            grid->commitEditor();
+            grid->hideEditor();
             break;
         case WM_NCDESTROY:
             RemoveWindowSubclass(hwnd, editorProc, 0);
@@ -388,12 +420,11 @@ LRESULT StringGrid::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         case WM_CHAR:
             if (editing_ && wParam >= 0x20 && wParam != 0x7F) {
-                if (!editor_ || !IsWindowVisible(editor_)) {
+                if (!editorOpen()) {
                     const std::string empty;
                     showEditor(&empty);
                 }
-                if (editor_ && IsWindowVisible(editor_))
-                    SendMessageA(editor_, message, wParam, lParam);
+                if (editorOpen()) SendMessageA(editor_, message, wParam, lParam);
             }
             return 0;
         case WM_LBUTTONDOWN:
@@ -436,6 +467,12 @@ LRESULT StringGrid::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         }
+        case WM_COMMAND:
+            if (reinterpret_cast<HWND>(lParam) == editor_ && HIWORD(wParam) == EN_CHANGE) {
+                editorChanged();
+                return 0;
+            }
+            break;
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
             InvalidateRect(handle(), nullptr, FALSE);

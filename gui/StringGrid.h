@@ -1,6 +1,8 @@
 // A grid of text cells: fixed heading rows and columns, a current cell, optional in-place
-// editing and a key-down event. Its window text is the whole content, one row per CR LF-ended
-// line with the cells separated by TAB, so that other programs (test drivers) can read it.
+// editing and a key-down event. It draws the texts of a source (its own cells unless given one)
+// and writes edits back as they are typed. Its window text is the whole content, one row per
+// CR LF-ended line with the cells separated by TAB, so that other programs (test drivers) can
+// read it.
 #pragma once
 
 #include <functional>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "GridCells.h"
+#include "GridSource.h"
 #include "StdControls.h"
 #include "Window.h"
 
@@ -28,10 +31,18 @@ class StringGrid : public CustomWindow {
     void setColWidth(int col, int width);
     int colWidth(int col) const { return colWidths_.at(static_cast<size_t>(col)); }
     void setRowHeight(int row, int height);
+    int rowHeight(int row) const { return rowHeights_.at(static_cast<size_t>(row)); }
     // Sets every row's height, as a grid's default row height does.
     void setDefaultRowHeight(int height);
+    // Column widths and row heights as they are on a screen of toDpi (made for fromDpi).
+    void scaleForDpi(int fromDpi, int toDpi);
 
-    const std::string& cell(int col, int row) const;
+    // From now on the grid shows and edits source, which must outlive it.
+    void setSource(GridSource& source);
+    // The source changed: everything is drawn again and an open editor shows its cell's text.
+    void refresh();
+
+    std::string cell(int col, int row) const;
     void setCell(int col, int row, const std::string& text);
 
     int row() const { return row_; }
@@ -43,15 +54,14 @@ class StringGrid : public CustomWindow {
     void setEditing(bool editing) { editing_ = editing; }
     void setScrollBars(ScrollBars scrollBars);
 
-    // Puts the in-place editor's text into its cell and hides the editor (none open: nothing).
-    void commitEditor();
-
     // The content as TAB-separated lines (see above).
     std::string contentText() const;
 
     // Called for every key pressed in the grid or its editor, before the grid's own handling;
     // setting key to 0 stops that handling.
     std::function<void(WORD& key, KeyShift shift)> onKeyDown;
+    // Called whenever the current cell moves, by the person or by setRow and setCol.
+    std::function<void(int col, int row)> onCurrentChanged;
 
   protected:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -62,6 +72,7 @@ class StringGrid : public CustomWindow {
     std::vector<int> colWidths_;
     std::vector<int> rowHeights_;
     GridCells cells_;
+    GridSource* source_ = &cells_;
     int defaultColWidth_ = 64;
     int defaultRowHeight_ = 24;
     HFONT font_ = nullptr;
@@ -71,6 +82,7 @@ class StringGrid : public CustomWindow {
     bool editing_ = false;
     ScrollBars scrollBars_ = ScrollBars::Both;
     HWND editor_ = nullptr;
+    std::string textBeforeEdit_;  // what Escape puts back
 
     bool cellRect(int col, int row, RECT& rect) const;
     bool cellAt(int x, int y, int& col, int& row) const;
@@ -84,8 +96,11 @@ class StringGrid : public CustomWindow {
     void paintCell(HDC dc, int col, int row, const RECT& rect);
     bool handleKey(WORD key);
 
+    bool editorOpen() const;
+    std::string editorText() const;
     void showEditor(const std::string* typed);
     void hideEditor();
+    void editorChanged();
     static LRESULT CALLBACK editorProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
     LRESULT editorKey(WORD key);
 };

@@ -141,9 +141,11 @@ class Host {
     virtual Point ScreenSize() = 0;
 
     // --- text into other windows ---
-    virtual void SendChar(WindowId window, unsigned code, Delivery how) = 0;  // WM_CHAR
-    virtual void SendImeChar(WindowId window, unsigned code) = 0;             // WM_IME_CHAR
-    virtual void SendPaste(WindowId window) = 0;                              // WM_PASTE
+    // Each is false when the window did not answer within a few seconds (its program hangs);
+    // a posted message is never waited for.
+    virtual bool SendChar(WindowId window, unsigned code, Delivery how) = 0;  // WM_CHAR
+    virtual bool SendImeChar(WindowId window, unsigned code) = 0;             // WM_IME_CHAR
+    virtual bool SendPaste(WindowId window) = 0;                              // WM_PASTE
     // The window with the keyboard focus in the foreground window's thread (the target of send).
     virtual WindowId FocusedWindow() = 0;
 
@@ -213,6 +215,14 @@ class Host {
         const std::lock_guard<std::recursive_mutex> lock(inputMutex_);
         ReleaseAllInput();
         inputStopped_ = true;
+        int ignored = 0;
+        FlushRecord(ignored);
+    }
+    // Writes out the record this host keeps of its actions (the dry run's trace); false when
+    // some of it could not be written, with the system's error in error.
+    virtual bool FlushRecord(int& error) {
+        error = 0;
+        return true;
     }
     // Handles pending window messages of this thread (no-op without windows).
     virtual void ProcessMessages() = 0;

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "ReadFile.h"
+
 namespace ini {
 
 // The longest value a read returns, in bytes.
@@ -20,10 +22,9 @@ constexpr size_t kMaxValueBytes = 1023;
 // the written entries.
 class IniFile {
   public:
-    enum class LoadResult { kLoaded, kMissing, kFailed };
-
-    // Replaces the content with the file at path; a missing or unreadable file leaves it empty.
-    LoadResult Load(const std::string& path);
+    // Replaces the content with the file at path, read as fileio::ReadRegularFile reads it; a
+    // file that is missing, unreadable or refused (not a regular file, too large) leaves it empty.
+    fileio::ReadOutcome Load(const std::string& path);
     // Replaces the content with the lines of data, the bytes of an INI file.
     void SetText(const std::string& data);
     // Writes the content to a temporary file beside path and then puts it in path's place, so

@@ -30,7 +30,10 @@ std::vector<std::string> ReadKeys(const std::string& path, const std::string& se
 bool WriteString(const std::string& path, const std::string& section, const std::string& key,
                  const std::string& value) {
     IniFile file;
-    if (file.Load(path) == IniFile::LoadResult::kFailed) return false;
+    const fileio::ReadOutcome loaded = file.Load(path);
+    if (loaded != fileio::ReadOutcome::kRead && loaded != fileio::ReadOutcome::kMissing) {
+        return false;
+    }
     return file.WriteString(section, key, value) && file.Save(path);
 }
 

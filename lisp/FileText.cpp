@@ -1,21 +1,12 @@
 #include "FileText.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <memory>
 
 #include "JString.h"
+#include "LispError.h"
+#include "ReplaceFile.h"
 
 namespace lisp {
-
-namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-}  // namespace
 
 std::string NativePath(std::string_view path) {
     std::string native(path);
@@ -32,25 +23,30 @@ std::string NativePath(std::string_view path) {
 }
 
 bool FileExists(const std::string& name) {
-    if (name.empty()) return false;
-    const File file(std::fopen(name.c_str(), "rb"));
-    if (!file) return false;
-    // A directory opens on some systems but cannot be read.
-    std::fgetc(file.get());
-    return std::ferror(file.get()) == 0;
+    return !name.empty() && fileio::ExistsAsFile(name);
+}
+
+void CheckNotRefused(fileio::ReadOutcome outcome, const std::string& name,
+                     const FileReader& reader) {
+    if (outcome == fileio::ReadOutcome::kNotRegular) {
+        throw LispError(reader.location, reader.routine, "通常のファイルではありません", name);
+    }
+    if (outcome == fileio::ReadOutcome::kTooLarge) {
+        throw LispError(reader.location, reader.routine,
+                        "ファイルが大きすぎます (最大 " + std::to_string(fileio::kMaxFileBytes) +
+                            " バイト)",
+                        name);
+    }
+}
+
+fileio::ReadResult ReadFileBytes(const std::string& name, std::string& bytes,
+                                 const FileReader& reader) {
+    const fileio::ReadResult result = fileio::ReadRegularFile(name, bytes);
+    CheckNotRefused(result.outcome, name, reader);
+    return result;
 }
 
 namespace {
-
-// The file's bytes; false when it cannot be read.
-bool ReadBytes(const std::string& name, std::string& bytes) {
-    const File file(std::fopen(name.c_str(), "rb"));
-    if (!file) return false;
-    char buffer[65536];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, got);
-    return std::ferror(file.get()) == 0;
-}
 
 // Lines ending at CR, and at a lone LF too when loneLfEnds; an LF right after a CR belongs to the
 // line end. (Each end byte is searched for on its own: a search for one byte is the fast one.)
@@ -83,9 +79,10 @@ std::vector<std::string> SplitTextLines(std::string_view bytes) {
     return SplitLines(bytes, false);
 }
 
-bool ReadSourceLines(const std::string& name, std::vector<std::string>& lines) {
+bool ReadSourceLines(const std::string& name, std::vector<std::string>& lines,
+                     const FileReader& reader) {
     std::string bytes;
-    if (!ReadBytes(name, bytes)) return false;
+    if (ReadFileBytes(name, bytes, reader).outcome != fileio::ReadOutcome::kRead) return false;
     lines = SplitSourceLines(bytes);
     return true;
 }

@@ -60,8 +60,10 @@ class Interpreter {
     const std::string& InterpreterBanner() const { return banner_; }
     bool StrictDeclarations() const { return strict_; }
     // Reads and evaluates a script file; false when it does not exist or the external
-    // converter cannot be started. printed (when given) receives the printed last value.
-    bool LoadFile(const std::string& name, std::string* printed = nullptr);
+    // converter cannot be started. printed (when given) receives the printed last value. A
+    // file that cannot be read, is not a regular file or is too large is an error of load at
+    // from.
+    bool LoadFile(const std::string& name, std::string* printed = nullptr, LocationId from = 0);
     // The steps of `load-string`: the text as one source line, place text "load-string".
     void LoadString(const std::string& text);
     // The Lisp console's run: fresh interpreter, the lines, Tokenize with an empty place,

@@ -6,7 +6,7 @@
 
 namespace lisp {
 
-bool Interpreter::LoadFile(const std::string& name, std::string* printed) {
+bool Interpreter::LoadFile(const std::string& name, std::string* printed, LocationId from) {
     std::string file = name;
     if (embedding_.convertScript) {
         std::optional<std::string> converted = embedding_.convertScript(name);
@@ -14,8 +14,15 @@ bool Interpreter::LoadFile(const std::string& name, std::string* printed) {
         file = std::move(*converted);
     }
     std::vector<std::string> lines;
+    const FileReader reader{LocationText(from), "load"};
     const std::string path = NativePath(file);
-    if (!FileExists(path) || !ReadSourceLines(path, lines)) return false;
+    if (!ReadSourceLines(path, lines, reader)) {
+        // One that is there but cannot be read (no right to it) is no missing file.
+        if (FileExists(path)) {
+            throw LispError(reader.location, reader.routine, "ファイルを読み込めません", file);
+        }
+        return false;
+    }
     reader_.sourceLines.clear();
     const int first = heap_.Used() + 1;
     const int tokenStart = TokenCount();
@@ -62,7 +69,6 @@ bool Interpreter::ApplyDirective(const std::string& line) {
     const int close = jstr::JPos("}", trimmed);
     if (trimmed.compare(0, 4, "{$I ") == 0 && close > 0) {
         const std::string path = jstr::JTrim(jstr::JCopy(trimmed, 5, close - 5));
-        if (!FileExists(NativePath(path))) throw LispError("ファイル " + path + " がありません");
         AppendFileLines(path);
         return true;
     }
@@ -74,9 +80,11 @@ bool Interpreter::ApplyDirective(const std::string& line) {
     return false;
 }
 
+// A refused file is reported at the directive's line.
 void Interpreter::AppendFileLines(const std::string& path) {
     std::vector<std::string> lines;
-    if (!ReadSourceLines(NativePath(path), lines)) {
+    const std::string line = std::to_string(reader_.sourceLines.size() + 1);
+    if (!ReadSourceLines(NativePath(path), lines, FileReader{line, {}})) {
         throw LispError("ファイル " + path + " がありません");
     }
     for (const std::string& line : lines) reader_.sourceLines.push_back(StripComment(line));

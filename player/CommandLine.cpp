@@ -25,6 +25,7 @@ StartRequest ReadCommandLine(const std::vector<std::string>& params, const std::
     const std::string head = switchText.substr(0, 3);
     if (head == "-F=" || head == "/F=") {
         request.script = first.substr(3);
+        request.scriptNamed = true;
         return request;
     }
     request.notLisp = switchText == "-NOTLISP" || switchText == "/NOTLISP";

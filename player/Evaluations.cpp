@@ -1,12 +1,15 @@
 #include "Evaluations.h"
 
 #include "Host.h"
+#include "LispError.h"
 
 namespace player {
 
-void RunStartupScript(lisp::Interpreter& lisp, const std::string& script) {
+void RunStartupScript(lisp::Interpreter& lisp, const StartRequest& request) {
     lisp.InitInterpreter();
-    lisp.LoadFile(script);
+    if (!lisp.LoadFile(request.script) && request.scriptNamed) {
+        throw lisp::LispError({}, {}, "起動スクリプトを読めません", request.script);
+    }
     lisp.GetHost().BlockInput(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ConsoleGeometry.h"
 #include "Evaluations.h"
+#include "LispError.h"
 #include "SettingsFile.h"
 
 namespace player {
@@ -9,6 +10,8 @@ namespace {
 
 constexpr WORD kRunKey = 'J';
 const char kCreditLine[] = "Vesk Lisp desktop automation";
+// A run starts a fresh interpreter: under a waiting evaluation it would pull that one's state away.
+const char kBusyLine[] = " 実行中の評価があります。終わってから Ctrl+J で実行してください";
 
 // Without a system menu the window has no close box: it is ended through its menu.
 constexpr DWORD kSystemMenu = WS_SYSMENU;
@@ -27,6 +30,19 @@ TForm_Lisp::TForm_Lisp(TForm_SG& main, session::PlayerState& player)
     FormCreate();
 }
 
+// A settings file that is refused (a device, say) is told and the defaults are used.
+session::Settings TForm_Lisp::SettingsOrDefaults() {
+    try {
+        return automation::ReadSettings(SettingsPath());
+    } catch (const lisp::LispError& error) {
+        host::MessageBoxRequest box;
+        box.text = error.Report();
+        box.caption = player_.AppTitle;
+        main_.Lisp().GetHost().ShowMessageBox(box);
+        return session::Settings();
+    }
+}
+
 void TForm_Lisp::FormCreate() {
     SetWindowLongA(handle(), GWL_STYLE, GetWindowLongA(handle(), GWL_STYLE) & ~kSystemMenu);
     setMenu(MainMenu1);
@@ -37,7 +53,7 @@ void TForm_Lisp::FormCreate() {
     Memo1.onKeyDown = [this](WORD key, gui::KeyShift shift) { Memo1KeyDown(key, shift); };
     onDestroy = [this] { FormDestroy(); };
 
-    automation::TakeSettings(player_, automation::ReadSettings(SettingsPath()));
+    automation::TakeSettings(player_, SettingsOrDefaults());
     const ConsoleBounds place = ConsoleBoundsFrom(player_.settings);
     setBounds({place.left, place.top, place.width, place.height});
     if (player_.HideTaskbar) {
@@ -64,6 +80,10 @@ void TForm_Lisp::FormDestroy() {
 // Ctrl with any other modifiers; the key itself still reaches the memo.
 void TForm_Lisp::Memo1KeyDown(WORD key, gui::KeyShift shift) {
     if (key != kRunKey || !shift.ctrl) return;
+    if (main_.Evaluating()) {
+        Panel1.setCaption(kBusyLine);
+        return;
+    }
     main_.ForgetMenu();
     main_.RunEvaluation([this] {
         const std::string result = RunConsoleText(main_.Lisp(), Memo1.lines());

@@ -17,8 +17,11 @@ class TForm_Lisp : public gui::Form {
     TForm_Lisp(TForm_SG& main, session::PlayerState& player);
 
     std::string SettingsPath() const { return player_.ExeDir + "Tolvex.INI"; }
+    // The player ends: the window's geometry is written.
+    void EndConsole() { FormDestroy(); }
 
   private:
+    session::Settings SettingsOrDefaults();
     void FormCreate();
     void FormDestroy();
     void Memo1KeyDown(WORD key, gui::KeyShift shift);

@@ -83,6 +83,8 @@ void TForm_SG::FormCreate() {
     const int rowHeights[] = {24, 25, 24, 24, 24};
     for (int row = 0; row < 5; ++row) StringGrid1.setRowHeight(row, rowHeights[row]);
     StringGrid1.setEditing(true);
+    StringGrid1.setSource(gridSource_);
+    StringGrid1.onCurrentChanged = [this](int, int row) { grid_.row = row; };
     Panel1.setFont(panelFont_);
     Panel1.setAlign(gui::Align::Bottom);
 
@@ -108,6 +110,7 @@ void TForm_SG::FormCreate() {
     onMessage = [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
         return WndProc(message, wParam, lParam, result);
     };
+    onDpiChanged = [this](int fromDpi, int toDpi) { StringGrid1.scaleForDpi(fromDpi, toDpi); };
     Timer1.onTimer = [this] { Timer1Timer(); };
     Timer2.onTimer = [this] { Timer2Timer(); };
     player_.BlockCountdown = [this](bool running) { Timer2.setEnabled(running); };
@@ -130,7 +133,7 @@ void TForm_SG::StartFromCommandLine() {
         return;
     }
     player_.NotLisp = request.notLisp || player_.settings.notLisp == 1;
-    RunEvaluation([this, &request] { RunStartupScript(*lisp_, request.script); });
+    RunEvaluation([this, &request] { RunStartupScript(*lisp_, request); });
 }
 
 void TForm_SG::RunEvaluation(const std::function<void()>& evaluation) {
@@ -158,10 +161,11 @@ void TForm_SG::EndPlayer(int exitCode) {
     ending_ = true;
     Timer1.setEnabled(false);
     Timer2.setEnabled(false);
-    if (closeConsole) closeConsole();
-    DestroyWindow(handle());
-    // Whatever evaluation is still on the stack (a menu action, a wait) must not go on.
-    ExitProcess(static_cast<UINT>(exitCode));
+    if (endConsole) endConsole();
+    FormDestroy();
+    // Whatever evaluation is still on the stack (a menu action, a wait) must not go on; the
+    // windows go with the process, at once.
+    gui::Application::EndProgram(exitCode);
 }
 
 void TForm_SG::FormDestroy() {
@@ -192,6 +196,7 @@ bool TForm_SG::WndProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& resu
         PostMessageA(handle(), kFirstPaintMessage, 0, 0);
     }
     if (IsOwnClick(message)) return true;
+    if (message == WM_CLOSE) EndPlayer(0);
     if (message == kFirstPaintMessage) {
         FormPaint();
         return true;

@@ -13,6 +13,7 @@
 #include "Dialogs.h"
 #include "Form.h"
 #include "FormEditing.h"
+#include "FormGridSource.h"
 #include "IconFile.h"
 #include "Interpreter.h"
 #include "Menu.h"
@@ -46,14 +47,17 @@ class TForm_SG : public gui::Form, public automation::PlayerWindow, private Shut
     void StartAgain(std::vector<std::string> params);
     // The menu's items and actions go: the interpreter they belong to starts afresh.
     void ForgetMenu();
+    // True while an evaluation runs, a waiting one included (open-form, open-menu, a box).
+    bool Evaluating() const { return evaluations_ > 0; }
     // Every way of ending comes here: the shutdown runs and the process ends with exitCode.
     void EndPlayer(int exitCode);
     // Keeps this window's task-bar button hidden when the settings ask for it.
     void KeepOffTaskbar(HWND window) const;
 
-    // Set by the program: shows the console (the "-LISP" switch) and closes it at the end.
+    // Set by the program: shows the console (the "-LISP" switch) and ends it (its geometry
+    // written) at the end.
     std::function<void()> showConsole;
-    std::function<void()> closeConsole;
+    std::function<void()> endConsole;
 
     // automation::PlayerWindow
     bool HasMainWindow() const override { return true; }
@@ -68,8 +72,9 @@ class TForm_SG : public gui::Form, public automation::PlayerWindow, private Shut
     // Foreground too: a script that drove another program leaves that one in front, and the
     // menu's keystroke would go there.
     void ActivateMainWindow() override;
+    bool MainWindowInFront() const override { return GetForegroundWindow() == handle(); }
     void WaitForMessages() override;
-    automation::FormGrid& Grid() override;
+    automation::FormGrid& Grid() override { return grid_; }
     void GridChanged() override;
     automation::MenuFormState& MenuForm() override { return menuForm_; }
     void EnableBreakTimer(bool enable) override { Timer1.setEnabled(enable); }
@@ -129,6 +134,7 @@ class TForm_SG : public gui::Form, public automation::PlayerWindow, private Shut
     std::vector<POINT> ownClicks_;
 
     automation::FormGrid grid_;
+    FormGridSource gridSource_{grid_};
     automation::MenuFormState menuForm_;
     std::string lastFindText_;  // the find text of the last completed search
     std::string statusText_;

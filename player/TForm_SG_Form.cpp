@@ -2,6 +2,7 @@
 // grid drawn from its model and the grid's keys, the find dialog and the open dialog.
 #include "Dialogs.h"
 #include "ErrorReport.h"
+#include "FormGridSource.h"
 #include "MacroMenu.h"
 #include "TForm_SG.h"
 
@@ -12,8 +13,8 @@ constexpr int kIdleWidth = 70;
 constexpr int kIdleHeight = 16;
 // A waiting menu or form looks at its condition at least this often.
 constexpr DWORD kWaitBoundMs = 20;
-constexpr int kValueCol = 1;
-constexpr int kLabelCol = 0;
+constexpr int kValueCol = FormGridSource::kValueCol;
+constexpr int kLabelCol = FormGridSource::kLabelCol;
 
 }  // namespace
 
@@ -47,25 +48,12 @@ void TForm_SG::WaitForMessages() {
     MsgWaitForMultipleObjects(0, nullptr, FALSE, kWaitBoundMs, QS_ALLINPUT);
 }
 
-// The person edits the grid's cells; the model takes them whenever it is asked for.
-automation::FormGrid& TForm_SG::Grid() {
-    StringGrid1.commitEditor();
-    grid_.Resize(StringGrid1.rowCount());
-    for (int r = 0; r < grid_.RowCount(); ++r) {
-        grid_.labels[static_cast<std::size_t>(r)] = StringGrid1.cell(kLabelCol, r);
-        grid_.values[static_cast<std::size_t>(r)] = StringGrid1.cell(kValueCol, r);
-    }
-    grid_.row = StringGrid1.row();
-    return grid_;
-}
-
+// The model is the grid's one owner: the window types into it and moves its current row.
 void TForm_SG::GridChanged() {
     if (StringGrid1.rowCount() != grid_.RowCount()) StringGrid1.setRowCount(grid_.RowCount());
-    for (int r = 0; r < grid_.RowCount(); ++r) {
-        StringGrid1.setCell(kLabelCol, r, grid_.labels[static_cast<std::size_t>(r)]);
-        StringGrid1.setCell(kValueCol, r, grid_.values[static_cast<std::size_t>(r)]);
-    }
-    StringGrid1.setRow(grid_.row);
+    const int row = grid_.row;
+    if (StringGrid1.row() != row) StringGrid1.setRow(row);
+    StringGrid1.refresh();
 }
 
 void TForm_SG::ShowForm(const automation::FormLook& look) {

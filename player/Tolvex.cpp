@@ -49,7 +49,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         Form_Lisp.show();
         SetForegroundWindow(Form_Lisp.handle());
     };
-    Form_SG.closeConsole = [&Form_Lisp] { DestroyWindow(Form_Lisp.handle()); };
+    Form_SG.endConsole = [&Form_Lisp] { Form_Lisp.EndConsole(); };
     instance.Listen([&Form_SG](std::vector<std::string> params) {
         Form_SG.StartAgain(std::move(params));
     });

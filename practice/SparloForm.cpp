@@ -96,6 +96,7 @@ SparloForm::SparloForm()
 }
 
 void SparloForm::FormCreate() {
+    onDpiChanged = [this](int fromDpi, int toDpi) { StringGrid1.scaleForDpi(fromDpi, toDpi); };
     ShowGrid();
 }
 

@@ -3,21 +3,16 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
 #include "JString.h"
 #include "PathParts.h"
+#include "ReadFile.h"
 #include "ReplaceFile.h"
 
 namespace recorder {
 namespace {
 
 const std::string kLineEnd = "\r\n";
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 FileFailure Failure(const char* what, const std::string& path, int error) {
     return std::string(what) + path + kLineEnd + std::strerror(error);
@@ -35,16 +30,22 @@ int WriteAll(const std::string& path, const char* mode, const std::string& bytes
     return writeError ? writeError : closeError;
 }
 
-// The whole file at path; the errno of the failure, or 0.
+// The whole file at path; the errno of the failure, or 0. Read as every reader of the system
+// reads: a device or a pipe is refused (EINVAL), so is a file above the largest size (EFBIG).
 int ReadAll(const std::string& path, std::string& bytes) {
-    errno = 0;
-    const FilePtr file(std::fopen(path.c_str(), "rb"));
-    if (!file) return errno ? errno : EIO;
-    char buffer[4096];
-    size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-        bytes.append(buffer, count);
-    return std::ferror(file.get()) ? (errno ? errno : EIO) : 0;
+    const fileio::ReadResult read = fileio::ReadRegularFile(path, bytes);
+    switch (read.outcome) {
+        case fileio::ReadOutcome::kRead:
+            return 0;
+        case fileio::ReadOutcome::kNotRegular:
+            return EINVAL;
+        case fileio::ReadOutcome::kTooLarge:
+            return EFBIG;
+        case fileio::ReadOutcome::kMissing:
+        case fileio::ReadOutcome::kFailed:
+            break;
+    }
+    return read.error != 0 ? read.error : EIO;
 }
 
 }  // namespace

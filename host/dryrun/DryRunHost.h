@@ -52,9 +52,9 @@ class DryRunHost : public Host {
     bool CaretScreenPosition(Point& caret) override;
     Point ScreenSize() override { return Point{kScreenWidth, kScreenHeight}; }
 
-    void SendChar(WindowId window, unsigned code, Delivery how) override;
-    void SendImeChar(WindowId window, unsigned code) override;
-    void SendPaste(WindowId window) override;
+    bool SendChar(WindowId window, unsigned code, Delivery how) override;
+    bool SendImeChar(WindowId window, unsigned code) override;
+    bool SendPaste(WindowId window) override;
     WindowId FocusedWindow() override { return ForegroundWindow(); }
 
     bool SetClipboardText(const std::string& text) override;
@@ -70,6 +70,7 @@ class DryRunHost : public Host {
     std::optional<std::string> ScriptedAnswer(Prompt prompt) override;
 
     void Sleep(int ms) override;
+    bool FlushRecord(int& error) override { return trace_.Flush(error); }
     std::uint32_t Milliseconds() override { return clock_; }
     void Beep(int frequency, int durationMs) override;
     bool BlockInput(bool block) override;

@@ -48,7 +48,10 @@ ButtonName ChooseButton(BoxButtons buttons, const std::optional<std::string>& re
 
 }  // namespace
 
+// Whoever watches the trace sees everything up to the prompt before it is answered.
 std::optional<std::string> DryRunHost::NextReply() {
+    int ignored = 0;
+    trace_.Flush(ignored);
     if (replies_.empty()) return std::nullopt;
     std::string reply = std::move(replies_.front());
     replies_.pop_front();

@@ -68,17 +68,20 @@ bool DryRunHost::CaretScreenPosition(Point& caret) {
     return true;
 }
 
-void DryRunHost::SendChar(WindowId /*window*/, unsigned code, Delivery how) {
+bool DryRunHost::SendChar(WindowId /*window*/, unsigned code, Delivery how) {
     trace_.Line(std::string(how == Delivery::Send ? "send" : "post") + " WM_CHAR " +
                 std::to_string(code));
+    return true;
 }
 
-void DryRunHost::SendImeChar(WindowId /*window*/, unsigned code) {
+bool DryRunHost::SendImeChar(WindowId /*window*/, unsigned code) {
     trace_.Line("send WM_IME_CHAR " + std::to_string(code));
+    return true;
 }
 
-void DryRunHost::SendPaste(WindowId /*window*/) {
+bool DryRunHost::SendPaste(WindowId /*window*/) {
     trace_.Line("send WM_PASTE");
+    return true;
 }
 
 bool DryRunHost::SetClipboardText(const std::string& text) {

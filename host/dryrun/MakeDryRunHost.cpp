@@ -5,6 +5,7 @@
 
 #include "DryRunHost.h"
 #include "Encoding.h"
+#include "Terminal.h"
 
 namespace host {
 namespace {
@@ -23,14 +24,21 @@ std::vector<std::string> FromUtf8(const std::vector<std::string>& texts, const c
     return converted;
 }
 
+// A person at a terminal sees each action as it happens; elsewhere lines are written in pieces.
+Trace::Writing WritingFor(bool terminal) {
+    return terminal ? Trace::Writing::kEveryLine : Trace::Writing::kBuffered;
+}
+
 Trace OpenTrace(const DryRunOptions& options) {
-    if (options.traceFile.empty()) return Trace(std::cerr, options.utf8);
+    if (options.traceFile.empty()) {
+        return Trace(std::cerr, options.utf8, WritingFor(StandardErrorIsTerminal()));
+    }
     auto file = std::make_unique<std::ofstream>(options.traceFile, std::ios::binary);
     if (!*file) {
         throw DryRunOptionError("--trace \"" + options.traceFile +
                                 "\": cannot open for writing: " + std::strerror(errno));
     }
-    return Trace(std::move(file), options.utf8);
+    return Trace(std::move(file), options.utf8, WritingFor(PathIsTerminal(options.traceFile)));
 }
 
 }  // namespace

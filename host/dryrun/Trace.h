@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
 #include <ostream>
 #include <string>
 
@@ -10,22 +9,31 @@ namespace host {
 
 class Trace {
   public:
-    // Writes to a stream the caller keeps alive (stderr, a test's buffer).
-    Trace(std::ostream& out, bool utf8);
-    // Writes to a stream the trace owns (the --trace file).
-    Trace(std::unique_ptr<std::ostream> out, bool utf8);
+    // kEveryLine writes each line out at once (a terminal, a test's buffer). kBuffered collects
+    // lines and writes them out in large pieces: when much is held, a moment after the last
+    // write (so that a file being watched keeps up), on Flush and at the end.
+    enum class Writing { kEveryLine, kBuffered };
 
-    // Writes one Shift-JIS line (converted to UTF-8 when asked) and flushes it, so that the trace
-    // is complete up to the last action whatever ends the run. An interrupt's release may write
-    // from another thread: lines never interleave.
+    // Writes to a stream the caller keeps alive (stderr, a test's buffer).
+    Trace(std::ostream& out, bool utf8, Writing writing = Writing::kEveryLine);
+    // Writes to a stream the trace owns (the --trace file).
+    Trace(std::unique_ptr<std::ostream> out, bool utf8, Writing writing = Writing::kEveryLine);
+    // Writes out what is still held.
+    ~Trace();
+    Trace(Trace&&) noexcept;
+    Trace& operator=(Trace&&) = delete;
+
+    // Writes one Shift-JIS line (converted to UTF-8 when asked). An interrupt's release may
+    // write from another thread: lines never interleave.
     void Line(const std::string& text);
 
+    // Writes out every line held. False once any write of the trace has failed (a full disk),
+    // with the system's error in error.
+    bool Flush(int& error);
+
   private:
-    // Held by pointer: a trace is moved into its host.
-    std::unique_ptr<std::mutex> lineLock_ = std::make_unique<std::mutex>();
-    std::unique_ptr<std::ostream> owned_;
-    std::ostream* out_;
-    bool utf8_;
+    struct Sink;
+    std::unique_ptr<Sink> sink_;
 };
 
 // A free text inside a trace line: CR and LF become \r and \n, so one action stays one line.

@@ -39,9 +39,9 @@ class Win32Host : public Host {
     bool CaretScreenPosition(Point& caret) override;
     Point ScreenSize() override;
 
-    void SendChar(WindowId window, unsigned code, Delivery how) override;
-    void SendImeChar(WindowId window, unsigned code) override;
-    void SendPaste(WindowId window) override;
+    bool SendChar(WindowId window, unsigned code, Delivery how) override;
+    bool SendImeChar(WindowId window, unsigned code) override;
+    bool SendPaste(WindowId window) override;
     WindowId FocusedWindow() override;
 
     bool SetClipboardText(const std::string& text) override;

@@ -12,6 +12,20 @@ WindowId Id(HWND window) {
 }
 
 constexpr int kTitleBufferBytes = 256;
+// How long a message to another program's window may wait for its answer: a program that stops
+// reading its messages must not stop the player with it.
+constexpr UINT kAnswerTimeoutMs = 3000;
+
+// False only for a window that did not answer in time; one that is gone counts as answered, as
+// the message then goes nowhere. (The error code of a time-out is not set reliably.)
+bool SendAnswered(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    DWORD_PTR result = 0;
+    if (SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL | SMTO_ABORTIFHUNG,
+                            kAnswerTimeoutMs, &result) != 0) {
+        return true;
+    }
+    return IsWindow(window) == FALSE;
+}
 
 BOOL CALLBACK CollectListedWindow(HWND window, LPARAM list) {
     if (GetWindow(window, GW_OWNER) == nullptr && IsWindowVisible(window)) {
@@ -98,20 +112,18 @@ WindowId Win32Host::FocusedWindow() {
     return Id(focus);
 }
 
-void Win32Host::SendChar(WindowId window, unsigned code, Delivery how) {
-    if (how == Delivery::Send) {
-        SendMessageA(Handle(window), WM_CHAR, code, 0);
-    } else {
-        PostMessageA(Handle(window), WM_CHAR, code, 0);
-    }
+bool Win32Host::SendChar(WindowId window, unsigned code, Delivery how) {
+    if (how == Delivery::Send) return SendAnswered(Handle(window), WM_CHAR, code, 0);
+    PostMessageA(Handle(window), WM_CHAR, code, 0);
+    return true;
 }
 
-void Win32Host::SendImeChar(WindowId window, unsigned code) {
-    SendMessageA(Handle(window), WM_IME_CHAR, code, 0);
+bool Win32Host::SendImeChar(WindowId window, unsigned code) {
+    return SendAnswered(Handle(window), WM_IME_CHAR, code, 0);
 }
 
-void Win32Host::SendPaste(WindowId window) {
-    SendMessageA(Handle(window), WM_PASTE, 0, 0);
+bool Win32Host::SendPaste(WindowId window) {
+    return SendAnswered(Handle(window), WM_PASTE, 0, 0);
 }
 
 }  // namespace host

@@ -61,9 +61,10 @@ bool FileNamed(const std::string& path) {
 
 // Into a new file first, so that a failed copy leaves the old target (and a copy of a file onto
 // itself leaves the file) as it was; a directory or a read-only file is never replaced.
+// Only a regular file is copied: a device or a pipe could fill the disk or never end.
 bool CopyFileOver(const std::string& from, const std::string& to) {
     const std::string source = NativePath(from);
-    if (os::KindOf(source) != os::Kind::File) return false;
+    if (!fileio::IsRegularFile(source)) return false;
     fileio::FileReplacement replacement(NativePath(to));
     if (replacement.Error() != 0) return false;
     const FilePtr in(std::fopen(source.c_str(), "rb"));
@@ -77,7 +78,7 @@ bool MoveFileNoReplace(const std::string& from, const std::string& to) {
     const std::string target = NativePath(to);
     if (os::RenameNoReplace(source, target)) return true;
     // A file moves to another volume as a copy; a directory does not.
-    if (os::KindOf(source) != os::Kind::File || os::KindOf(target) != os::Kind::None) return false;
+    if (!fileio::IsRegularFile(source) || os::KindOf(target) != os::Kind::None) return false;
     if (!CopyBytes(source, target)) return false;
     os::CopyAccessRights(source, target);
     if (os::RemoveFile(source)) return true;

@@ -81,7 +81,7 @@ void Load(BuiltinCall& call) {
     if (!files::FileNamed(file)) {
         call.lisp.Fail(call.args.location, call.name, "指定したファイルがありません", file);
     }
-    call.lisp.LoadFile(file);
+    call.lisp.LoadFile(file, nullptr, call.args.location);
 }
 
 void LoadString(BuiltinCall& call) {

@@ -34,10 +34,14 @@ IniEntry TakeEntry(BuiltinCall& call) {
     return entry;
 }
 
-// A fourth argument is accepted and neither evaluated nor used.
+// A fourth argument is accepted and neither evaluated nor used. A file that cannot be read
+// reads as empty, as the platform's service reads it; one that is refused is reported.
 void ReadIniFile(BuiltinCall& call) {
     const IniEntry entry = TakeEntry(call);
-    call.result = MakeString(ini::ReadString(NativePath(entry.file), entry.section, entry.key, ""));
+    ini::IniFile file;
+    CheckNotRefused(file.Load(NativePath(entry.file)), entry.file,
+                    FileReader{call.lisp.LocationText(call.args.location), call.name});
+    call.result = MakeString(file.ReadString(entry.section, entry.key, ""));
 }
 
 // The value is a text or nil (absent counts as nil); nil is written as the empty text.

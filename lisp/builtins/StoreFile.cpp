@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "AppendFile.h"
 #include "FileText.h"
 #include "JString.h"
 #include "LispError.h"
@@ -12,11 +13,6 @@
 namespace lisp {
 
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
 // The directory part of a path up to its last separator ("" for a bare name), for telling a
 // missing file from a missing directory. A backslash can be the trail byte of a double-byte
@@ -58,13 +54,6 @@ bool DirectoryExists(const std::string& directory) {
     }
 }
 
-File Open(const std::string& path, const char* mode) {
-    errno = 0;
-    File file(std::fopen(path.c_str(), mode));
-    if (!file) FailIo(path, errno);
-    return file;
-}
-
 void WriteLines(std::FILE* file, const std::string& path, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         errno = 0;
@@ -75,12 +64,6 @@ void WriteLines(std::FILE* file, const std::string& path, const std::vector<std:
     }
     errno = 0;
     if (std::fflush(file) != 0) FailIo(path, errno);
-}
-
-// Closes the file and reports what the final flush could not write.
-void Close(File file, const std::string& path) {
-    errno = 0;
-    if (std::fclose(file.release()) != 0) FailIo(path, errno);
 }
 
 // An empty name names no file (the C library would take it for the current directory's
@@ -97,18 +80,14 @@ std::size_t CompleteLinesSize(const std::string& bytes) {
 
 }  // namespace
 
-void ReadStoreFile(const std::string& path, std::vector<std::string>& lines) {
-    const File file = Open(path, "rb");
+void ReadStoreFile(const std::string& path, std::vector<std::string>& lines,
+                   const FileReader& reader) {
     std::string bytes;
-    char buffer[65536];
-    std::size_t got = 0;
-    errno = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, got);
-    const bool failed = std::ferror(file.get()) != 0;
-    const int error = errno;
+    const fileio::ReadResult read = ReadFileBytes(path, bytes, reader);
+    const bool failed = read.outcome != fileio::ReadOutcome::kRead;
     if (failed) bytes.resize(CompleteLinesSize(bytes));
-    for (std::string& line : SplitTextLines(bytes)) lines.push_back(std::move(line));
-    if (failed) FailIo(path, error);
+    lines = SplitTextLines(bytes);
+    if (failed) FailIo(path, read.error);
 }
 
 // The new lines go to a new file first, so that a failure leaves the old file as it was; a
@@ -121,15 +100,14 @@ void RewriteStoreFile(const std::string& path, const std::vector<std::string>& l
     if (const int error = replacement.Commit()) FailIo(path, error);
 }
 
-// A read-only file is refused here too, as Windows refuses to open one for writing.
+// A read-only file is refused here too, as Windows refuses to open one for writing. The lines
+// go in as one piece: an append that fails leaves the file as it was.
 void AppendStoreFile(const std::string& path, const std::vector<std::string>& lines) {
     CheckName(path);
     if (fileio::IsReadOnly(path)) FailIo(path, EACCES);
-    File file = Open(path, "r+b");
-    errno = 0;
-    if (std::fseek(file.get(), 0, SEEK_END) != 0) FailIo(path, errno);
-    WriteLines(file.get(), path, lines);
-    Close(std::move(file), path);
+    std::string bytes;
+    for (const std::string& line : lines) bytes.append(line).append("\r\n");
+    if (const int error = fileio::AppendToFile(path, bytes)) FailIo(path, error);
 }
 
 }  // namespace lisp

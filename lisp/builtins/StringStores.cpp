@@ -47,8 +47,7 @@ void Load(BuiltinCall& call) {
         call.result = MakeNil();
         return;
     }
-    store.clear();
-    ReadStoreFile(path, store);
+    ReadStoreFile(path, store, FileReader{call.lisp.LocationText(call.args.location), call.name});
     call.result = MakeCount(store);
 }
 

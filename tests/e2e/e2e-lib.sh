@@ -4,8 +4,9 @@
 #
 #   e2e_run SECONDS EXE [ARGS...]   run EXE (a name in $E2E_BIN, or a path) under Wine and wait;
 #                                   returns its exit code; past SECONDS it is killed and the test fails
-#   e2e_start EXE [ARGS...]         start EXE in the background (output in $E2E_OUT/EXE.N.log);
-#                                   its PID is left in E2E_PID; it is ended when the script ends
+#   e2e_start EXE [ARGS...]         start EXE in the background (output in $E2E_OUT/EXE.N.log,
+#                                   named in E2E_LOG); its PID is left in E2E_PID; it is ended
+#                                   when the script ends
 #   e2e_driver ARGS...              run tdriver.exe (limit $E2E_DRIVER_LIMIT s, default 30);
 #                                   UTF-8 arguments are passed as code page 932; stdout is its answer
 #                                   as the program gives it (Shift-JIS bytes)
@@ -34,6 +35,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/processes.sh"
 
 E2E_PID=
+E2E_LOG=
 _e2e_started=()
 _e2e_start_count=0
 
@@ -95,9 +97,8 @@ e2e_start() {
     shift
     [[ -f $exe ]] || e2e_fail "no such program: $exe"
     _e2e_start_count=$((_e2e_start_count + 1))
-    local log
-    log=$E2E_OUT/$(basename "$exe").$_e2e_start_count.log
-    _e2e_without_driver_pipes e2e_wine "$exe" "$@" >"$log" 2>&1 &
+    E2E_LOG=$E2E_OUT/$(basename "$exe").$_e2e_start_count.log
+    _e2e_without_driver_pipes e2e_wine "$exe" "$@" >"$E2E_LOG" 2>&1 &
     E2E_PID=$!
     _e2e_started+=("$E2E_PID")
 }

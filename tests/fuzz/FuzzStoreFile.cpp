@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> lines;
     try {
-        lisp::ReadStoreFile(fuzz::WriteInputFile(data, size), lines);
+        lisp::ReadStoreFile(fuzz::WriteInputFile(data, size), lines, {});
         lisp::RewriteStoreFile(fuzz::OutputFilePath(), lines);
         lisp::AppendStoreFile(fuzz::OutputFilePath(), lines);
     } catch (const lisp::LispError&) {

@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "ReplaceFile.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -22,10 +24,13 @@ void Arm(host::Host* host) {
     armedHost = host;
 }
 
-// Returns with the lock held: the host is not destroyed under the process's end.
+// Returns with the lock held: the host is not destroyed under the process's end. The new file
+// of a replacement under way (a copy, a save) goes too, as no destructor will remove it.
 void ReleaseArmedHost() {
     armedLock.lock();
-    if (armedHost != nullptr) armedHost->ReleaseAllInputAndStop();
+    if (armedHost == nullptr) return;
+    armedHost->ReleaseAllInputAndStop();
+    fileio::RemoveUnfinishedFiles();
 }
 
 #ifdef _WIN32

@@ -30,6 +30,7 @@ class HeadlessPlayerWindow : public automation::PlayerWindow {
     // otherwise), after which the run stops. The grid lives in memory.
     void SetMenuItems(const std::vector<std::string>& captions) override;
     void ActivateMainWindow() override {}
+    bool MainWindowInFront() const override { return true; }
     void WaitForMessages() override;
     automation::FormGrid& Grid() override { return grid_; }
     void GridChanged() override {}

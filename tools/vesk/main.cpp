@@ -30,8 +30,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.help) {
-        std::cout << vesk::HelpText();
-        return 0;
+        std::cout << vesk::HelpText() << std::flush;
+        if (std::cout) return 0;
+        std::cerr << "vesk: the standard output cannot be written\n";
+        return 4;
     }
     return vesk::RunVesk(options, host::ProgramDirectory(), std::cout, std::cerr);
 }

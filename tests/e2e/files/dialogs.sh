@@ -20,8 +20,8 @@ run_dialog() {
     local name=$1 script=$2 answer=$3 expected=$4
     printf '%s\r\n' "$script" | iconv -f UTF-8 -t CP932 >"$name.l"
     e2e_start vesk.exe --print "$name.l"
-    local pid=$E2E_PID log
-    log=$(ls -t "$E2E_OUT"/vesk.exe.*.log | head -n1)
+    # Named, not looked for: the new log may not be there yet, and the last one still is.
+    local pid=$E2E_PID log=$E2E_LOG
     "$answer"
     local status=0
     timeout 30 tail --pid="$pid" -f /dev/null || e2e_fail "$name: vesk.exe did not end"
@@ -83,8 +83,9 @@ run_dialog nofolder '(select-directory "C:\\windows")' answer_folder_cancel 'nil
 printf '%s\r\n' '(select-directory "C:\\windows")' >folder.l
 e2e_start vesk.exe --print folder.l
 pid=$E2E_PID
+log=$E2E_LOG
 answer_folder
 timeout 30 tail --pid="$pid" -f /dev/null || e2e_fail "folder: vesk.exe did not end"
 wait "$pid" || e2e_fail "folder: vesk.exe failed"
-chosen=$(printed "$(ls -t "$E2E_OUT"/vesk.exe.*.log | head -n1)")
+chosen=$(printed "$log")
 [[ $chosen =~ ^\"[A-Za-z]:\\.*\\\"\ $ ]] || e2e_fail "select-directory gave $chosen"

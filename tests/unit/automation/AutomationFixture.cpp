@@ -16,6 +16,12 @@ void RecordingWindow::SetLeft(int value) {
     log.push_back("left " + std::to_string(value));
 }
 
+bool RecordingWindow::MainWindowInFront() const {
+    if (behind == 0) return true;
+    --behind;
+    return false;
+}
+
 void RecordingWindow::FormMinimize(bool minimize) {
     log.push_back(minimize ? "minimize" : "restore");
 }

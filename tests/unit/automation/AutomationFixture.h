@@ -52,6 +52,9 @@ class RecordingWindow : public automation::PlayerWindow {
 
     void SetMenuItems(const std::vector<std::string>& captions) override;
     void ActivateMainWindow() override { log.push_back("activate"); }
+    // The window is behind another program's for this many questions.
+    mutable int behind = 0;
+    bool MainWindowInFront() const override;
     void WaitForMessages() override;
     automation::FormGrid& Grid() override { return grid; }
     void GridChanged() override {}

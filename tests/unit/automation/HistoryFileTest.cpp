@@ -3,6 +3,7 @@
 
 #include "HistoryFile.h"
 #include "LispError.h"
+#include "LispRun.h"
 #include "TempFolder.h"
 
 namespace automation_test {
@@ -53,12 +54,33 @@ TEST(MergePermanentLinesTest, AddsOnlyLinesNotYetPresent) {
     EXPECT_EQ((Strings{"a\t", "b\t", "a\t", "c\t", "A\t"}), history);
 }
 
+// A permanent file of many lines, half of them already in the history and each twice: the
+// merge keeps the order of first appearance (short lines too, whose text sits in the string).
+TEST(MergePermanentLinesTest, ALargeFileKeepsTheOrderOfFirstAppearance) {
+    constexpr int kLines = 80000;
+    Strings history;
+    Strings permanent;
+    Strings expected;
+    for (int i = 0; i < kLines; ++i) {
+        const std::string line = std::to_string(i) + (i % 3 == 0 ? std::string(40, 'x') : "\t");
+        if (i % 2 == 0) history.push_back(line);
+        permanent.push_back(line);
+        permanent.push_back(line);
+    }
+    expected = history;
+    for (int i = 1; i < kLines; i += 2) expected.push_back(permanent[2 * i]);
+    automation::MergePermanentLines(history, permanent);
+    EXPECT_EQ(expected, history);
+}
+
 class HistoryFilesTest : public ::testing::Test {
   protected:
     Strings Load(const std::string& history, const std::string& permanent) {
         Strings list = {"stale"};
-        automation::LoadHistory(list, {history, permanent},
-                                [this](const std::string& text) { messages.push_back(text); });
+        automation::LoadHistory(
+            list, {history, permanent},
+            [this](const std::string& text) { messages.push_back(text); },
+            lisp::FileReader{"3", "open-form"});
         return list;
     }
 
@@ -99,6 +121,29 @@ TEST_F(HistoryFilesTest, MissingFilesAreShownAndSkipped) {
     EXPECT_EQ(Strings{}, Load("", missing));
     EXPECT_EQ((Strings{"Err:パーマネントファイル " + missing + " が存在しません。処理は続行します"}),
               messages);
+}
+
+// Neither file may be a pipe or a device (the read would block or never end) or be larger
+// than a file may be; either is reported as the form's error, whichever of the two it is.
+TEST_F(HistoryFilesTest, RefusedFilesAreReportedByTheForm) {
+    const std::string fifo = folder.Fifo("pipe");
+    const std::string large = folder.Sparse("large.txt", fileio::kMaxFileBytes + 1);
+    folder.Write("p.txt", "fixed\t\r\n");
+    const std::string notRegular = "line 3：( open-form ) 通常のファイルではありません：";
+    const std::string tooLarge =
+        "line 3：( open-form ) ファイルが大きすぎます (最大 67108864 バイト)：";
+    const struct {
+        std::string history, permanent, report;
+    } cases[] = {
+        {fifo, "", notRegular + fifo},
+        {"", fifo, notRegular + fifo},
+        {"/dev/zero", folder.Path("p.txt"), notRegular + "/dev/zero"},
+        {large, "", tooLarge + large},
+        {"", large, tooLarge + large},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(test_support::ReportOf([&] { Load(c.history, c.permanent); }), c.report);
+    }
 }
 
 TEST_F(HistoryFilesTest, WritesCrLfLinesThroughANewFile) {

@@ -32,12 +32,13 @@ TEST_F(AutomationFixture, OpenMenuPlacesTheWindow) {
         int pointerX, pointerY;
         std::string log;
     };
-    // After the choice the messages the closing menu left are read, before the macro runs.
+    // After the choice the messages the closing menu left are read, before the macro runs, and
+    // the window goes back to where it idled.
     const std::vector<Case> cases = {
-        {"nil", 300, 100, "top 95|left 295|activate|read messages"},
+        {"nil", 300, 100, "top 95|left 295|activate|read messages|top 0|left 0"},
         // the pointer already rests 5 pixels inside the corner: no move
         {"nil", 5, 5, "activate|read messages"},
-        {"'(100 300)", 0, 0, "top 100|left 300|activate|read messages"},
+        {"'(100 300)", 0, 0, "top 100|left 300|activate|read messages|top 0|left 0"},
     };
     for (const Case& c : cases) {
         Start({"0"});
@@ -46,6 +47,32 @@ TEST_F(AutomationFixture, OpenMenuPlacesTheWindow) {
         window.log.clear();
         Run("(setq *menu* '((\"a\")))\n(setq *menu-position* " + c.position + ")\n(open-menu)");
         EXPECT_EQ(c.log, Joined(window.log)) << c.position;
+    }
+}
+
+// A program started by the last macro may keep the foreground: the keystroke waits until the
+// player is in front, and is not sent to that program when it stays behind.
+TEST_F(AutomationFixture, OpenMenuDropsTheMenuOnlyWithThePlayerInFront) {
+    struct Case {
+        int behind;
+        int activations;  // the first one and one per retry
+        bool keystroke;
+    };
+    const std::vector<Case> cases = {{0, 1, true}, {3, 4, true}, {1000, 11, false}};
+    for (const Case& c : cases) {
+        Start({"0"});
+        desktop->MovePointer(5, 5);
+        Trace();
+        window.log.clear();
+        window.behind = c.behind;
+        EXPECT_EQ("0 ", Run("(setq *menu* '((\"a\")))\n(open-menu)")) << c.behind;
+        std::vector<std::string> log(static_cast<std::size_t>(c.activations), "activate");
+        log.push_back("read messages");
+        EXPECT_EQ(log, window.log) << c.behind;
+        EXPECT_EQ(c.keystroke ? "sleep 200|key 18 down ext|key 84 down|key 84 up|key 18 up ext"
+                              : "sleep 200",
+                  Joined(Trace()))
+            << c.behind;
     }
 }
 

@@ -79,6 +79,50 @@ TEST_F(AutomationFixture, PasteStringLiftsTheBlockAroundThePasteOnly) {
     EXPECT_EQ("send WM_CHAR 97", Joined(Trace()));
 }
 
+// A desktop whose windows stop answering after `answered` messages.
+class HangingHost : public host::DryRunHost {
+  public:
+    HangingHost(host::Trace trace, int answered)
+        : DryRunHost(std::move(trace), {}, {}), answered_(answered) {}
+    bool SendChar(host::WindowId window, unsigned code, host::Delivery how) override {
+        return DryRunHost::SendChar(window, code, how) && Answers();
+    }
+    bool SendImeChar(host::WindowId window, unsigned code) override {
+        return DryRunHost::SendImeChar(window, code) && Answers();
+    }
+    bool SendPaste(host::WindowId window) override {
+        return DryRunHost::SendPaste(window) && Answers();
+    }
+
+  private:
+    bool Answers() { return answered_-- > 0; }
+    int answered_;
+};
+
+// A hung window is reported in a box; the rest of the text is not sent (each character would
+// wait as long again) and the script goes on.
+TEST_F(AutomationFixture, AWindowThatDoesNotAnswerIsReported) {
+    const std::string box =
+        "box Err:送り先のウィンドウが応答しません。送るのをやめて処理を続けます -> ok";
+    const struct {
+        int answered;
+        std::string script;
+        std::string trace;
+    } cases[] = {
+        {0, "(send \"abc\")", "send WM_CHAR 97|" + box},
+        {1, "(send \"abc\")", "send WM_CHAR 97|send WM_CHAR 98|" + box},
+        {0, "(send \"あい\")", "send WM_IME_CHAR 33440|" + box},
+        {0, "(send \"あ\" \"char\")", "post WM_CHAR 160|send WM_CHAR 130|" + box},
+        {0, "(paste-string \"x\" \"mouse\")", "clipboard x|send WM_PASTE|" + box},
+        {5, "(send \"ab\")", "send WM_CHAR 97|send WM_CHAR 98"},
+    };
+    for (const auto& c : cases) {
+        Install(std::make_unique<HangingHost>(NewTrace(), c.answered));
+        EXPECT_EQ("1 ", Run(c.script + "\n1")) << c.script;
+        EXPECT_EQ(c.trace, Joined(Trace())) << c.script;
+    }
+}
+
 class TextArgumentTest : public AutomationFixture,
                          public ::testing::WithParamInterface<ErrorCase> {};
 

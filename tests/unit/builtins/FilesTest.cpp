@@ -6,6 +6,7 @@
 
 #include "FileText.h"
 #include "SystemFixture.h"
+#include "TempFolder.h"
 
 namespace system_test {
 namespace {
@@ -200,6 +201,39 @@ TEST_F(SystemFixture, GetenvGivesTheValueOrNil) {
     EXPECT_EQ(Run("(getenv \"\")"), "nil ");
     EXPECT_EQ(Run("(getenv \"TOLVEX_TEST_LONG\")"), Printed(longValue));
     EXPECT_EQ(ErrorOf("(getenv nil)"), ArgumentError("getenv", "引数の属性が不正です", "nil"));
+}
+
+// --- files that are not read or copied ---
+
+// Every reader refuses a pipe with no writer (an ordinary open would wait for ever), a device
+// (its read would never end) and a file above the largest size, naming itself at its line; an
+// include is reported at the directive's line.
+TEST_F(SystemFixture, ReadersRefusePipesDevicesAndTooLargeFiles) {
+    const test_support::TempFolder folder;
+    const std::string fifo = folder.Fifo("pipe");
+    const std::string large = folder.Sparse("large.l", fileio::kMaxFileBytes + 1);
+    const std::string notRegular = "通常のファイルではありません";
+    const std::string tooLarge = "ファイルが大きすぎます (最大 67108864 バイト)";
+    for (const std::string& path : {fifo, std::string("/dev/zero"), large}) {
+        SCOPED_TRACE(path);
+        const std::string message = path == large ? tooLarge : notRegular;
+        EXPECT_EQ(ErrorOf("(load " + Literal(path) + ")"), LineOneError("load", message, path));
+        EXPECT_EQ(ErrorOf("(read-inifile " + Literal(path) + " \"s\" \"k\")"),
+                  LineOneError("read-inifile", message, path));
+        EXPECT_EQ(ErrorOf("(load-string \"{$I " + path + "}\")"),
+                  "line 1：" + message + "：" + path);
+    }
+}
+
+// A copy from a pipe or a device would fill the disk or never end: nothing is copied.
+TEST_F(SystemFixture, CopyFileCopiesRegularFilesOnly) {
+    const test_support::TempFolder folder;
+    for (const std::string& source : {folder.Fifo("pipe"), std::string("/dev/zero")}) {
+        EXPECT_EQ(Run("(copy-file " + Literal(source) + " " + Literal(folder.Path("c")) + ")"),
+                  "nil ")
+            << source;
+    }
+    EXPECT_EQ(folder.Names(), "pipe|");
 }
 
 // --- load, load-string ---

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "CoreFixture.h"
+#include "ReadFile.h"
 #include "TempFolder.h"
 
 namespace core_test {
@@ -189,20 +190,42 @@ TEST_F(StoreFileTest, AFailedRewriteKeepsTheOldFile) {
     EXPECT_EQ(folder_.Names(), "out.txt|");
 }
 
-TEST_F(StoreFileTest, AFailedAppendKeepsWhatWasWritten) {
-    folder_.Write("out.txt", "old\r\n");
-    const std::string script =
-        "(dotimes (i 200) (strings-add \"a long line of text\" 0)) "
-        "(strings-save " +
-        Quoted("out.txt") + " 0 \"a\")";
-    std::string report;
-    {
-        const FileSizeLimit limit(1000);
-        report = Run(script);
+// No torn piece of a line stays at the end, however far the write got.
+TEST_F(StoreFileTest, AFailedAppendLeavesTheFileAsItWas) {
+    for (const rlim_t room : {5, 6, 1000}) {
+        SCOPED_TRACE(room);
+        folder_.Write("out.txt", "old\r\n");
+        const std::string script =
+            "(strings-clear 0) (dotimes (i 200) (strings-add \"a long line of text\" 0)) "
+            "(strings-save " +
+            Quoted("out.txt") + " 0 \"a\")";
+        std::string report;
+        {
+            const FileSizeLimit limit(room);
+            report = Run(script);
+        }
+        EXPECT_EQ(report, "ﾃﾞｨｽｸがいっぱいです");
+        EXPECT_EQ(folder_.Read("out.txt"), "old\r\n");
     }
-    EXPECT_EQ(report, "ﾃﾞｨｽｸがいっぱいです");
-    EXPECT_EQ(folder_.Read("out.txt").substr(0, 5), "old\r\n");
-    EXPECT_LE(folder_.Read("out.txt").size(), 1000u);
+}
+
+// strings-load refuses what is not a regular file (a pipe with no writer would block, a device
+// never end) and a file above the largest size, naming itself.
+TEST_F(StoreFileTest, LoadRefusesPipesDevicesAndTooLargeFiles) {
+    const std::string notRegular = "line  1：( strings-load ) 通常のファイルではありません：";
+    const std::string tooLarge =
+        "line  1：( strings-load ) ファイルが大きすぎます (最大 67108864 バイト)：";
+    const struct {
+        std::string path, report;
+    } cases[] = {
+        {folder_.Fifo("pipe"), notRegular + folder_.Path("pipe")},
+        {"/dev/zero", notRegular + "/dev/zero"},
+        {folder_.Sparse("large.txt", fileio::kMaxFileBytes + 1),
+         tooLarge + folder_.Path("large.txt")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run("(strings-load \"" + c.path + "\" 0)"), c.report);
+    }
 }
 
 }  // namespace

@@ -39,3 +39,17 @@ TEST(GridCells, CellsOutsideTheGridThrow) {
         EXPECT_THROW(cells.set(col, row, "x"), std::out_of_range) << col << "," << row;
     }
 }
+
+// What a grid window reads and writes: outside the cells there is nothing, and nothing is kept.
+TEST(GridCells, AsTheSourceOfAGridWindow) {
+    GridCells cells(2, 2);
+    gui::GridSource& source = cells;
+    source.setText(1, 1, "b");
+    source.setText(2, 0, "lost");
+    source.setText(0, -1, "lost");
+    EXPECT_EQ(source.text(1, 1), "b");
+    EXPECT_EQ(source.text(2, 0), "");
+    EXPECT_EQ(source.text(0, 5), "");
+    EXPECT_EQ(cells.toText(), "\t\r\n\tb\r\n");
+    EXPECT_EQ(gui::SourceText(source, 1, 3), "\r\n\r\n\r\n");
+}

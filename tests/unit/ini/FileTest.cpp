@@ -56,7 +56,7 @@ const std::string kOriginal =
 TEST_F(IniFileOnDisk, MissingFileReadsDefaultsAndIsCreatedByAWrite) {
     const std::string path = PathOf("Tolvex.INI");
     ini::IniFile file;
-    EXPECT_EQ(file.Load(path), ini::IniFile::LoadResult::kMissing);
+    EXPECT_EQ(file.Load(path), fileio::ReadOutcome::kMissing);
     EXPECT_EQ(ini::ReadString(path, "Option", "editor", "none"), "none");
     EXPECT_EQ(ini::ReadInteger(path, "Option", "menu_wait", 200), 200);
     EXPECT_TRUE(ini::ReadKeys(path, "Option").empty());
@@ -142,7 +142,7 @@ TEST_F(IniFileOnDisk, UnwritableTargetsReportFailure) {
     };
     for (const Case& c : cases) {
         ini::IniFile file;
-        EXPECT_NE(file.Load(c.path), ini::IniFile::LoadResult::kLoaded) << c.what;
+        EXPECT_NE(file.Load(c.path), fileio::ReadOutcome::kRead) << c.what;
         EXPECT_EQ(ini::ReadString(c.path, "A", "k", "d"), "d") << c.what;
         EXPECT_FALSE(ini::WriteString(c.path, "A", "k", "v")) << c.what;
     }

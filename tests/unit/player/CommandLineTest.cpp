@@ -23,6 +23,8 @@ TEST_P(CommandLineTest, FirstParameterDecides) {
     EXPECT_EQ(request.console, c.console);
     EXPECT_EQ(request.notLisp, c.notLisp);
     EXPECT_EQ(request.script, c.script);
+    // a script given by -F= must be there; the default one may be left out
+    EXPECT_EQ(request.scriptNamed, !c.console && c.script != kDefaultScript);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -29,15 +29,25 @@ TEST_F(ConsoleTest, EachRunStartsAfresh) {
 TEST_F(ConsoleTest, StartupScriptRunsAndReleasesTheBlock) {
     const std::string script = ::testing::TempDir() + "player_startup_test.l";
     std::ofstream(script, std::ios::binary) << "(blockinput 3)\r\n(setq done 1)\r\n";
-    player::RunStartupScript(Lisp(), script);
+    player::RunStartupScript(Lisp(), player::StartRequest{false, false, script, true});
     std::remove(script.c_str());
     EXPECT_EQ(Lines(), (std::vector<std::string>{"block on", "block off"}));
     EXPECT_TRUE(Lisp().InterpreterReady());
 }
 
-TEST_F(ConsoleTest, MissingStartupScriptDoesNothing) {
-    player::RunStartupScript(Lisp(), "no-such-startup-script.l");
+// The default script may be left out; a script asked for by name must be there.
+TEST_F(ConsoleTest, MissingStartupScript) {
+    player::StartRequest request{false, false, "no-such-startup-script.l", false};
+    player::RunStartupScript(Lisp(), request);
     EXPECT_EQ(Lines(), (std::vector<std::string>{"block off"}));
+    request.scriptNamed = true;
+    try {
+        player::RunStartupScript(Lisp(), request);
+        ADD_FAILURE() << "no error for a missing named script";
+    } catch (const lisp::LispError& error) {
+        EXPECT_EQ(error.Report(), "起動スクリプトを読めません：no-such-startup-script.l");
+    }
+    EXPECT_EQ(Lines(), (std::vector<std::string>{}));
 }
 
 TEST(ConsoleGeometry, SettingsPlaceTheWindowButNeverAtNoSize) {

@@ -32,6 +32,7 @@ class TracedWindow : public automation::PlayerWindow, public player::ShutdownWin
     void AppliProcess() override {}
     void SetMenuItems(const std::vector<std::string>&) override {}
     void ActivateMainWindow() override {}
+    bool MainWindowInFront() const override { return true; }
     void WaitForMessages() override {}
     automation::FormGrid& Grid() override { return grid_; }
     void GridChanged() override {}

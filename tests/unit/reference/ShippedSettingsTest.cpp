@@ -22,7 +22,7 @@ Keys Sorted(Keys keys) {
 
 ini::IniFile Loaded(const std::string& name) {
     ini::IniFile file;
-    EXPECT_EQ(file.Load(kShipped + "/" + name), ini::IniFile::LoadResult::kLoaded) << name;
+    EXPECT_EQ(file.Load(kShipped + "/" + name), fileio::ReadOutcome::kRead) << name;
     return file;
 }
 

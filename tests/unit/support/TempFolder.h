@@ -2,6 +2,7 @@
 #pragma once
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -31,6 +32,17 @@ class TempFolder {
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
     void Write(const std::string& name, const std::string& bytes) const {
         std::ofstream(Path(name), std::ios::binary) << bytes;
+    }
+    // A named pipe with no writer: a reader that opens it the ordinary way waits forever.
+    std::string Fifo(const std::string& name) const {
+        if (mkfifo(Path(name).c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
+        return Path(name);
+    }
+    // A file of size bytes that takes no room on the disk (it reads as zeros).
+    std::string Sparse(const std::string& name, std::uintmax_t size) const {
+        std::ofstream(Path(name), std::ios::binary).flush();
+        std::filesystem::resize_file(Path(name), size);
+        return Path(name);
     }
     std::string Read(const std::string& name) const {
         std::ifstream in(Path(name), std::ios::binary);

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Times open-form with a permanent file of 80,000 different lines: its merge into the history
+# should take time in proportion to the lines (well under a second), not to their square.
+#   bench/permanent-merge.sh      VESK=/path/to/vesk (default: build/native/bin/vesk)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+VESK=${VESK:-$root/build/native/bin/vesk}
+[[ -x "$VESK" ]] || bash "$root/scripts/build.sh" native >/dev/null
+[[ -x /usr/bin/time ]] || { echo "needs GNU time (apt-get install time)" >&2; exit 2; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+seq 1 80000 | sed 's/$/\tx\r/' >"$work/permanent.txt"
+/usr/bin/time -f 'open-form, 80,000-line permanent file: %e s' "$VESK" --dry-run --trace /dev/null \
+  -e "(setq *form-permanentfile* \"$work/permanent.txt\") (open-form t)" >/dev/null
