@@ -41,6 +41,7 @@ const std::vector<lisp::RegisteredName>& AutomationRegistration() {
         {"set-position", saAutomation},
         {"readkey", saAutomation},
         {"__copyright", saAutomation},
+        {"wait-window", saAutomation},
         {"show-menu", saAutomation},
     };
     return names;

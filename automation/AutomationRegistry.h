@@ -1,5 +1,5 @@
 // The names a desktop program adds to the interpreter, in registration order after the
-// standard ones: the 35 automation names, then the 28 global constants and variables.
+// standard ones: the 36 automation names, then the 28 global constants and variables.
 #pragma once
 
 #include <string>
@@ -10,7 +10,8 @@
 
 namespace automation {
 
-// The 35 automation names (attribute saAutomation).
+// The 36 automation names (attribute saAutomation): the 34 documented ones, then wait-window and
+// show-menu.
 const std::vector<lisp::RegisteredName>& AutomationRegistration();
 // The initial *editor*: the settings' editor, or Notepad when they name none.
 std::string EditorSetting(const session::Settings& settings);

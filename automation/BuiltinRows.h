@@ -9,7 +9,7 @@ namespace automation {
 
 std::vector<lisp::BuiltinRow> KeyRows();      // key, readkey
 std::vector<lisp::BuiltinRow> MouseRows();    // click, set-origin, pointer/caret/window positions
-std::vector<lisp::BuiltinRow> WindowRows();   // get-title, activate-window, set-position, minimize
+std::vector<lisp::BuiltinRow> WindowRows();   // get-title, activate/wait-window, position, minimize
 std::vector<lisp::BuiltinRow> TextRows();     // paste-string, send, the clipboard
 std::vector<lisp::BuiltinRow> ProcessRows();  // exec, shell, pause, pacing, halt, regex, credit
 std::vector<lisp::BuiltinRow> MenuRows();     // open-menu

@@ -1,9 +1,12 @@
 // open-form: the input form's run from the *form-* variables to the rewritten history file.
+#include <algorithm>
+
 #include "BuiltinRows.h"
 #include "Desktop.h"
 #include "HistoryFile.h"
 #include "InputBlock.h"
 #include "MacroMenu.h"
+#include "SettingRange.h"
 
 namespace automation {
 namespace {
@@ -30,6 +33,9 @@ class VariableReader {
         return call_.lisp.CheckArgType(call_.name, mask, value);
     }
     int Integer(std::string_view name) { return Read(name, lisp::ctInteger).carInt; }
+    int Integer(std::string_view name, SettingRange range) {
+        return IntegerSetting(call_, name, range);
+    }
     std::string String(std::string_view name) { return Read(name, lisp::ctString).carText.str(); }
     bool IsSet(std::string_view name) {
         lisp::Cell value;
@@ -62,18 +68,19 @@ FormVariables ReadFormVariables(lisp::BuiltinCall& call, const session::PlayerSt
     FormVariables form;
     FormLook& look = form.look;
     look.title = read.String("*form-title*");
-    look.top = read.Integer("*form-top*");
-    look.left = read.Integer("*form-left*");
-    look.height = read.Integer("*form-height*");
-    look.width = read.Integer("*form-width*");
+    look.top = read.Integer("*form-top*", kPositionRange);
+    look.left = read.Integer("*form-left*", kPositionRange);
+    look.height = read.Integer("*form-height*", kSizeRange);
+    look.width = read.Integer("*form-width*", kSizeRange);
     look.top = FromFarEdge(look.top, player.ScreenHeight, look.height);
     look.left = FromFarEdge(look.left, player.ScreenWidth, look.width);
-    form.rowCount = read.Integer("*form-rowcount*");
+    form.rowCount = read.Integer("*form-rowcount*", kRowCountRange);
     form.items = read.Labels("*form-item*");
-    look.labelWidth = read.Integer("*form-colwidth*");
-    look.valueWidth = look.width - look.labelWidth - kValueColumnMargin;
+    look.labelWidth = read.Integer("*form-colwidth*", kSizeRange);
+    // A label column wider than the form leaves the value column no width, not a negative one.
+    look.valueWidth = std::max(look.width - look.labelWidth - kValueColumnMargin, 0);
     look.fontName = read.String("*form-fontname*");
-    look.fontSize = read.Integer("*form-fontsize*");
+    look.fontSize = read.Integer("*form-fontsize*", kFontSizeRange);
     look.stayOnTop = read.Read("*form-stayontop*", lisp::ctT | lisp::ctNil).carType == lisp::ctT;
     form.sources.historyFile = read.String("*form-historyfile*");
     form.historyCount = read.Integer("*form-historycount*");

@@ -35,7 +35,7 @@ int NumberedRow(const FormGrid& grid, int number) {
 }
 
 std::vector<std::string> FormLabels(const std::vector<std::string>& items, int rowCount) {
-    std::vector<std::string> labels(static_cast<std::size_t>(rowCount) + 1);
+    std::vector<std::string> labels(static_cast<std::size_t>(std::max(rowCount, 0)) + 1);
     if (items.empty()) {
         for (std::size_t r = 0; r < labels.size(); ++r) labels[r] = std::to_string(r + 1);
     } else {

@@ -5,6 +5,7 @@
 #include "Desktop.h"
 #include "KeySequence.h"
 #include "MacroMenu.h"
+#include "SettingRange.h"
 
 namespace automation {
 namespace {
@@ -43,10 +44,11 @@ void PlaceWindow(lisp::BuiltinCall& call, Desktop& desktop) {
     }
     call.lisp.CheckArgCount(call.name, 2, 2, position);
     lisp::Cell cursor = position;
-    desktop.window.SetTop(
-        call.lisp.CheckArgType(call.name, lisp::ctInteger, call.lisp.NextArg(cursor)).carInt);
-    desktop.window.SetLeft(
-        call.lisp.CheckArgType(call.name, lisp::ctInteger, call.lisp.NextArg(cursor)).carInt);
+    constexpr std::string_view kVariable = "*menu-position*";
+    const int top = IntegerInRange(call, kVariable, call.lisp.NextArg(cursor), kPositionRange);
+    const int left = IntegerInRange(call, kVariable, call.lisp.NextArg(cursor), kPositionRange);
+    desktop.window.SetTop(top);
+    desktop.window.SetLeft(left);
 }
 
 // Where the window idled: the menu moves it under the pointer, where the next recorded click of
@@ -102,9 +104,7 @@ int ScriptedChoice(const std::string& answer, int itemCount) {
 // menu dropped down.
 void DropMacroMenu(lisp::BuiltinCall& call, Desktop& desktop) {
     BuildMacroMenu(call, desktop);
-    lisp::Cell wait;
-    call.lisp.ReadGlobalVar("*menu-wait*", wait);
-    const int waitMs = call.lisp.CheckArgType(call.name, lisp::ctInteger, wait).carInt;
+    const int waitMs = IntegerSetting(call, "*menu-wait*", kWaitRange);
     PlaceWindow(call, desktop);
     desktop.window.ActivateMainWindow();
     desktop.window.MenuForm().MenuChoice = -1;
@@ -166,6 +166,7 @@ void BuildMacroMenu(lisp::BuiltinCall& call, Desktop& desktop) {
     menu.MenuItemCount = 0;
     lisp::Cell entries;
     call.lisp.ReadGlobalVar("*menu*", entries);
+    call.lisp.KeepMenuEntries(entries);
     while (entries.carType != lisp::ctNil) {
         const lisp::Cell entry =
             call.lisp.CheckArgType(call.name, lisp::ctList, call.lisp.NextArg(entries));
@@ -187,7 +188,10 @@ void ShowMacroMenu(lisp::Interpreter& lisp, AutomationContext& context) {
 void MenuItemClicked(lisp::Interpreter& lisp, MenuFormState& menu, int index) {
     if (!menu.MenuWaiting && index >= 0 &&
         index < static_cast<int>(menu.MenuActions.size())) {
-        lisp.Eval(menu.MenuActions[static_cast<std::size_t>(index)]);
+        // A copy, kept: the action may build the menu again, or change *menu*.
+        const lisp::Cell action = menu.MenuActions[static_cast<std::size_t>(index)];
+        const lisp::Interpreter::ValueRoot kept(lisp, action);
+        lisp.Eval(action);
     }
     menu.MenuChoice = index;
 }

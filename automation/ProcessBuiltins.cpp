@@ -6,6 +6,7 @@
 #include "Interpreter.h"
 #include "JString.h"
 #include "KeySequence.h"
+#include "RegexCache.h"
 #include "RegexMatch.h"
 
 namespace automation {
@@ -111,7 +112,10 @@ void StringMatchReg(lisp::BuiltinCall& call) {
         call.lisp.Fail(patternArg.location, call.name, kPatternTooLong, {});
     }
     try {
-        const auto offset = jstr::FindRegexMatch(pattern, text);
+        static thread_local jstr::RegexCache programs;  // one per interpreter thread
+        const auto program = programs.Program(pattern);
+        const auto offset =
+            jstr::FindRegexMatch(*program, text, [&call] { call.lisp.AbortCheck(); });
         call.result = offset ? lisp::MakeInteger(static_cast<int>(*offset)) : lisp::MakeNil();
     } catch (const jstr::RegexError& error) {
         call.lisp.Fail(patternArg.location, call.name, error.what(), pattern);

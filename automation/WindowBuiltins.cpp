@@ -1,4 +1,5 @@
-// get-title, activate-window, and the built-ins that move or minimise the player's own window.
+// get-title, activate-window, wait-window, and the built-ins that move or minimise the player's
+// own window.
 #include "BuiltinRows.h"
 #include "Desktop.h"
 #include "Interpreter.h"
@@ -43,6 +44,25 @@ void ClickOwnWindow(Desktop& desktop) {
     desktop.window.StayOnTop(false);
 }
 
+constexpr int kActivationAttempts = 5;
+constexpr int kTakesInputMs = 1000;
+constexpr int kRetryPauseMs = 100;
+
+// Restores and brings the window forward until it is the foreground window and its thread has
+// answered a message, a bounded number of times. The player's own messages are read after each
+// try: the focus its window gives up is handled then, not while the keys that follow are sent.
+bool BringForward(Desktop& desktop, host::WindowId target) {
+    for (int attempt = 0; attempt < kActivationAttempts; ++attempt) {
+        if (attempt > 0) desktop.host.Sleep(kRetryPauseMs);
+        desktop.host.RestoreIfMinimized(target);
+        desktop.host.SetForeground(target);
+        const bool takesInput = desktop.host.TakesInput(target, kTakesInputMs);
+        desktop.window.AppliProcess();
+        if (takesInput && desktop.host.ForegroundWindow() == target) return true;
+    }
+    return false;
+}
+
 void ActivateWindow(lisp::BuiltinCall& call) {
     call.lisp.CheckArgCount(call.name, 1, 1, call.args);
     const lisp::Cell title = call.lisp.EvalNextArgOfType(call.name, lisp::ctString, call.args);
@@ -58,7 +78,26 @@ void ActivateWindow(lisp::BuiltinCall& call) {
         // or the next read would take the foreground back from the target.
         desktop.window.AppliProcess();
     }
-    if (!desktop.host.SetForeground(target)) call.result = lisp::MakeNil();
+    if (!BringForward(desktop, target)) call.result = lisp::MakeNil();
+}
+
+constexpr int kDefaultWindowWaitMs = 10000;
+
+// t as soon as a window has exactly the title (the rule of activate-window), nil when the time
+// (milliseconds, default 10 s; a negative time looks once) runs out; the break key is checked
+// between looks.
+void WaitWindow(lisp::BuiltinCall& call) {
+    call.lisp.CheckArgCount(call.name, 1, 2, call.args);
+    const std::string title =
+        call.lisp.EvalNextArgOfType(call.name, lisp::ctString, call.args).carText.str();
+    int timeoutMs = kDefaultWindowWaitMs;
+    if (call.args.carType == lisp::ctList) {
+        timeoutMs = call.lisp.EvalNextArgOfType(call.name, lisp::ctInteger, call.args).carInt;
+    }
+    lisp::Interpreter& lisp = call.lisp;
+    const bool found = lisp.GetHost().WaitForWindow(title, timeoutMs < 0 ? 0 : timeoutMs,
+                                                    [&lisp] { lisp.AbortCheck(); });
+    if (!found) call.result = lisp::MakeNil();
 }
 
 void RequireMainWindow(lisp::BuiltinCall& call, const PlayerWindow& window) {
@@ -108,9 +147,8 @@ void Minimize(lisp::BuiltinCall& call) {
 
 std::vector<lisp::BuiltinRow> WindowRows() {
     return {
-        {"get-title", GetTitle},
-        {"activate-window", ActivateWindow},
-        {"set-position", SetPosition},
+        {"get-title", GetTitle},     {"activate-window", ActivateWindow},
+        {"wait-window", WaitWindow}, {"set-position", SetPosition},
         {"minimize", Minimize},
     };
 }

@@ -96,6 +96,8 @@ Memo::Memo(Container& parent, const Bounds& bounds, int id, ScrollBars scrollBar
               WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | MemoScrollStyle(scrollBars),
               WS_EX_CLIENTEDGE, bounds, id) {
     SetWindowSubclass(handle(), MemoProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    // An edit control keeps about 30,000 characters unless told otherwise; a memo keeps all.
+    SendMessageA(handle(), EM_SETLIMITTEXT, 0, 0);
 }
 
 std::vector<std::string> Memo::lines() const {

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -120,6 +121,11 @@ class Host {
     // --- windows ---
     virtual WindowId ForegroundWindow() = 0;
     virtual bool SetForeground(WindowId window) = 0;
+    // Restores the window when it is minimised.
+    virtual void RestoreIfMinimized(WindowId window) = 0;
+    // True once the window's thread has handled a message sent to it (after its program, when
+    // starting, has become idle), within timeoutMs; false for a hung or missing window.
+    virtual bool TakesInput(WindowId window, int timeoutMs) = 0;
     // Outer rectangle; false when the window does not exist.
     virtual bool WindowRect(WindowId window, Rect& rect) = 0;
     // The title as a 256-byte buffer holds it: at most 255 bytes; empty without one.
@@ -133,6 +139,22 @@ class Host {
     // Visible, owner-less top-level windows in the system's z-order.
     virtual std::vector<WindowId> TopLevelWindows() = 0;
     virtual WindowId FindWindowByTitle(const std::string& title) = 0;
+    // Waits until FindWindowByTitle finds the title or timeoutMs has passed: true when found.
+    // Looks again every kWindowPollMs without handling this thread's messages (nothing the
+    // script waits in can run meanwhile); betweenLooks runs before each pause (the break key).
+    virtual bool WaitForWindow(const std::string& title, int timeoutMs,
+                               const std::function<void()>& betweenLooks) {
+        const std::uint32_t start = Milliseconds();
+        for (;;) {
+            if (FindWindowByTitle(title) != 0) return true;
+            const std::int64_t left =
+                std::int64_t{timeoutMs} - static_cast<std::uint32_t>(Milliseconds() - start);
+            if (left <= 0) return false;
+            betweenLooks();
+            Sleep(static_cast<int>(left < kWindowPollMs ? left : kWindowPollMs));
+        }
+    }
+    static constexpr int kWindowPollMs = 50;
     virtual WindowId WindowFromPoint(int x, int y) = 0;
     // Caret position of the foreground window in screen coordinates, through thread-input
     // attachment: the caret's client position plus the focus window's top-left corner. False when

@@ -1,6 +1,8 @@
 // Byte classification and the character-level walking that every text operation rests on.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "JString.h"
 
@@ -40,12 +42,13 @@ bool JStartsWith(const char* pos, const char* prefix) {
 namespace {
 
 // JCountBytes of the whole text: eight bytes at a time while none of them can start a
-// double-byte character (all below 0x80), the rest character by character.
+// double-byte character (all below 0x80), the rest character by character. Counts beyond the
+// range of int are given as its largest value.
 JCharCount CountWholeText(const char* text) {
     const std::size_t size = std::strlen(text);
     const char* const end = text + size;
     const char* pos = text;
-    int chars = 0;
+    std::size_t chars = 0;
     while (pos < end) {
         if (end - pos >= 8) {
             std::uint64_t eight = 0;
@@ -59,7 +62,9 @@ JCharCount CountWholeText(const char* text) {
         pos += JIsLeadChar(pos) ? 2 : 1;
         ++chars;
     }
-    return JCharCount{chars, static_cast<int>(size)};
+    constexpr std::size_t kMost = std::numeric_limits<int>::max();
+    return JCharCount{static_cast<int>(std::min(chars, kMost)),
+                      static_cast<int>(std::min(size, kMost))};
 }
 
 }  // namespace

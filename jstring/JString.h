@@ -96,7 +96,8 @@ std::string JRightStr(const std::string& text, int width);
 // Returns the part of text before the first separator; text keeps the part after it.
 std::string JCutToken(std::string& text, const std::string& separator);
 std::string JRepeat(const std::string& text, int count);
+// Throws std::length_error once the result would pass maxBytes.
 std::string JReplaceAll(const std::string& text, const std::string& find,
-                        const std::string& replacement);
+                        const std::string& replacement, std::size_t maxBytes = SIZE_MAX);
 
 }  // namespace jstr

@@ -345,6 +345,7 @@ class Parser {
                 last = Item::None;
             }
         }
+        set.Seal();
         classes_.push_back(std::move(set));
         return {{RegexOp::Class, static_cast<int>(classes_.size()) - 1}};
     }

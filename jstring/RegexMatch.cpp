@@ -1,5 +1,7 @@
 #include "RegexMatch.h"
 
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "JString.h"
@@ -7,6 +9,8 @@
 
 namespace jstr {
 namespace {
+
+const char kSearchTooLong[] = "正規表現と文字列の組み合わせが大きすぎます";
 
 bool Consumes(const RegexProgram& program, const RegexInst& inst, int code) {
     switch (inst.op) {
@@ -27,8 +31,8 @@ struct Thread {
 // two attempts at the same instruction go on alike and the earlier start is the one wanted.
 class Simulation {
   public:
-    explicit Simulation(const RegexProgram& program)
-        : program_(program), seenAt_(program.code.size(), 0) {
+    Simulation(const RegexProgram& program, const SearchPoll& poll)
+        : program_(program), poll_(poll), seenAt_(program.code.size(), 0) {
         current_.reserve(program.code.size());
         next_.reserve(program.code.size());
     }
@@ -36,7 +40,11 @@ class Simulation {
     std::optional<std::size_t> Run(const std::string& text) {
         const char* const begin = text.c_str();
         const char* pos = begin;
-        for (;;) {
+        for (int untilPoll = kPollInterval;; --untilPoll) {
+            if (untilPoll == 0) {
+                if (poll_) poll_();
+                untilPoll = kPollInterval;
+            }
             const bool atEnd = *pos == '\0';
             if (!best_) Follow(current_, 0, static_cast<std::size_t>(pos - begin), pos == begin, atEnd);
             if (atEnd || (best_ && current_.empty())) return best_;
@@ -91,6 +99,7 @@ class Simulation {
     }
 
     const RegexProgram& program_;
+    const SearchPoll& poll_;
     std::vector<unsigned> seenAt_;  // the generation that last reached each instruction
     unsigned generation_ = 1;
     std::vector<Thread> current_;
@@ -101,8 +110,12 @@ class Simulation {
 
 }  // namespace
 
-std::optional<std::size_t> FindRegexMatch(const RegexProgram& program, const std::string& text) {
-    return Simulation(program).Run(text);
+std::optional<std::size_t> FindRegexMatch(const RegexProgram& program, const std::string& text,
+                                          const SearchPoll& poll) {
+    const std::uint64_t work = static_cast<std::uint64_t>(program.code.size()) *
+                               (static_cast<std::uint64_t>(std::strlen(text.c_str())) + 1);
+    if (work > kMaxSearchWork) throw RegexError(kSearchTooLong);
+    return Simulation(program, poll).Run(text);
 }
 
 std::optional<std::size_t> FindRegexMatch(const std::string& pattern, const std::string& text) {

@@ -23,14 +23,16 @@ constexpr int kMaxProgramSize = 20000;
 // The deepest nesting of parentheses: the compiler recurses once per level.
 constexpr int kMaxGroupDepth = 500;
 
-// A bracket expression: the single-byte characters it holds as a bit set, double-byte ones as
-// ranges of codes.
+// A bracket expression: the single-byte characters it holds as a table, double-byte ones as
+// ranges of codes, sorted and merged once the class is complete (Seal), so that a test is one
+// look-up or one binary search however many characters the class lists.
 struct CharClass {
-    std::bitset<128> ascii;
+    std::bitset<256> singleBytes;
     std::vector<std::pair<int, int>> ranges;
     bool negated = false;
 
     void AddRange(int low, int high);
+    void Seal();
     bool Matches(int code) const;
 };
 

@@ -1,5 +1,6 @@
 // Splitting at and replacing occurrences of a text, matching only at character boundaries.
 #include <cstring>
+#include <stdexcept>
 
 #include "JString.h"
 
@@ -24,7 +25,7 @@ std::string JCutToken(std::string& text, const std::string& separator) {
 }
 
 std::string JReplaceAll(const std::string& text, const std::string& find,
-                        const std::string& replacement) {
+                        const std::string& replacement, std::size_t maxBytes) {
     const char* pos = text.c_str();
     const char* pattern = find.c_str();
     if (*pattern == '\0') return pos;
@@ -39,6 +40,7 @@ std::string JReplaceAll(const std::string& text, const std::string& find,
         } else {
             JCopyChar(result, pos, true);
         }
+        if (result.size() > maxBytes) throw std::length_error("replaced text too long");
     }
     return result;
 }

@@ -44,8 +44,9 @@ enum : std::int32_t {
     saTwoIntegers = 8192,
 };
 
-// The documented limits; scripts written for the system rely on them.
-constexpr int kCellCount = 4096;
+// The documented limits; scripts written for the system rely on them. Cells: the most that can
+// be live at once (garbage is reclaimed, CellHeap.h); a recording takes about 3 per line.
+constexpr int kCellCount = 1048576;
 constexpr int kSymbolCount = 374;
 constexpr int kHashBuckets = 128;
 constexpr int kHashNodes = kHashBuckets + kSymbolCount;  // 502

@@ -74,7 +74,11 @@ Cell Interpreter::RunHandler(const BuiltinEntry& entry, std::string_view routine
                              Cell* values) {
     Cell result = MakeT();
     BuiltinCall call{*this, routine, args, result, values, entry.context};
-    entry.handler(call);
+    try {
+        entry.handler(call);
+    } catch (const TextTooLong&) {
+        Fail(args.location, routine, kTextTooLongMessage, TextTooLong::Detail());
+    }
     return result;
 }
 
@@ -91,7 +95,7 @@ Cell Interpreter::RunHandler(const BuiltinEntry& entry, std::string_view routine
     const int attribute = symbols_.Slot(index).attribute;
     switch (attribute) {
         case saSpecialForm:
-            return SpecialForms(*this).Run(head.carText, args, cell.carInt - 1);
+            return SpecialForms(*this).Run(head.carText, args, cell);
         case saUserFunction:
             return CallUserFunction(index, args);
         case saOneString:
@@ -228,7 +232,7 @@ Cell Interpreter::RunUserFunction(int symbolIndex, int holder, int parameterCoun
 
 // The parameter list (NthElement 3) and the body (CellCdr three times, and its length) of a
 // function's definition. A definition's cells never change once made, so they are worked out
-// once per definition (the heap is emptied only with the symbol table).
+// once per definition (a shape whose holder is freed is forgotten).
 void Interpreter::LearnShape(int holder, FunctionShape& shape) {
     const Cell& definition = CellAt(holder);
     shape.holder = holder;

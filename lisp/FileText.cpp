@@ -5,8 +5,12 @@
 #include "JString.h"
 #include "LispError.h"
 #include "ReplaceFile.h"
+#include "Text.h"
 
 namespace lisp {
+
+// A file read whole becomes one text.
+static_assert(fileio::kMaxFileBytes == kMaxTextLength);
 
 std::string NativePath(std::string_view path) {
     std::string native(path);

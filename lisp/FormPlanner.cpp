@@ -51,7 +51,7 @@ void FormPlanner::Forget() {
     if (running_ == 0) nodes_.clear();
     plannedHigh_ = 0;
     if (++epoch_ == 0) {  // wrapped: old marks could match again
-        slots_.fill(Slot());
+        std::fill(slots_.begin(), slots_.end(), Slot());
         epoch_ = 1;
     }
 }
@@ -65,6 +65,15 @@ std::int32_t FormPlanner::PlanOnSecondSight(Interpreter& lisp, const Cell& form,
     }
     MakePlan(lisp, form, slot);
     return slot.first;
+}
+
+std::int32_t FormPlanner::PlanOutsideSlots(Interpreter& lisp, const Cell& form) {
+    if (form.carInt < 1 || form.carInt > kCellCount) return -1;
+    const auto wanted = static_cast<std::size_t>(form.carInt) + 1;
+    slots_.resize(std::min(static_cast<std::size_t>(kCellCount) + 1,
+                           std::max(wanted, 2 * slots_.size())));
+    slotTop_ = static_cast<std::uint32_t>(slots_.size() - 1);
+    return lisp.PlanOf(form);
 }
 
 void FormPlanner::MakePlan(Interpreter& lisp, const Cell& form, Slot& slot) {

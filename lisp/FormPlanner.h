@@ -16,22 +16,22 @@
 //
 // What the interpreter remembers, and what makes it forget:
 // - a form's plan (FormPlanner's slots and nodes): every plan is dropped when a cell at or below
-//   the highest cell any plan was made from is written (Interpreter::MutableCell) and when the
-//   store is reset; a plan whose head, call or setq target no longer holds (PlanHolds) is not
+//   the highest cell any plan was made from is written (Interpreter::MutableCell) or freed by a
+//   collection, and when the store is reset; a plan whose head, call or setq target no longer holds (PlanHolds) is not
 //   run, and the form is evaluated as written.
 // - the symbol a name found (NameMemo, in plan nodes): valid while the symbol table's lookup
 //   epoch is unchanged; it moves on when a symbol enters or leaves the hash index and when the
 //   binding level changes.
-// - a list's length (CellHeap): dropped when any cell is written or the heap is reset.
+// - a list's length (CellHeap): dropped when any cell is written or freed, or the heap is reset.
 // - a function definition's parameters and body (Interpreter::ShapeOf): kept by the
-//   definition's holder cell, which a new definition changes; dropped when the store is reset.
+//   definition's holder cell, which a new definition changes; dropped when a collection frees
+//   the holder and when the store is reset.
 // - the built-in row of a spelling (NameTable::Dispatch): used only while the name's attribute
 //   is the one it was found for; the rows never change once the interpreter is built.
 // - a name's indices (with its Text) and the reader's one-byte token texts: names are only
 //   spellings, valid as long as the interpreter.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -137,6 +137,8 @@ class FormPlanner {
     // PlanOf of a form without a plan made in this epoch: none the first time it is evaluated,
     // the plan made the second time.
     std::int32_t PlanOnSecondSight(Interpreter& lisp, const Cell& form, Slot& slot);
+    // PlanOf of a form in a cell past the slots made so far: they grow to cover it.
+    std::int32_t PlanOutsideSlots(Interpreter& lisp, const Cell& form);
     void MakePlan(Interpreter& lisp, const Cell& form, Slot& slot);
     bool PlanSpecialForm(Interpreter& lisp, const Cell& form);
     bool PlanCall(Interpreter& lisp, const Cell& form);
@@ -156,7 +158,8 @@ class FormPlanner {
                                      int otherAttribute);
 
     std::vector<PlanNode> nodes_;
-    std::array<Slot, kCellCount + 1> slots_{};
+    std::vector<Slot> slots_ = std::vector<Slot>(1);  // by cell; made as far as forms are met
+    std::uint32_t slotTop_ = 0;                       // the last cell with a slot
     std::uint32_t epoch_ = 1;
     int plannedHigh_ = 0;  // the highest cell any plan was made from
     int running_ = 0;      // plans running now

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Builtins.h"
@@ -71,7 +72,10 @@ class Interpreter {
     std::string EvaluateConsoleText(const std::vector<std::string>& lines);
     int PreprocessLine(const std::string& line);
     std::string StripComment(const std::string& line) const;
-    std::string EvalTopLevel(int first, int last);
+    // The top-level forms from cell first on, to cell last; 0 for either: where the last read
+    // started, where it ended.
+    std::string EvalTopLevel(int first, int last);  // the printed last value
+    Cell EvalTopLevelValue(int first, int last);     // the last value, not printed
 
     // --- reader and printer ---
     void Tokenize(const std::string& place);
@@ -130,25 +134,80 @@ class Interpreter {
                            std::string_view detail) const;
     std::string_view LocationText(LocationId location) const;
 
-    // Builds a new list the way `list` does: the holder cell first, then one cell per Add.
+    // Keeps a value's cells from being reclaimed for as long as it lives (CellHeap.h): for a
+    // list value held while anything may take a cell. The value may change meanwhile.
+    class ValueRoot {
+      public:
+        ValueRoot(Interpreter& lisp, const Cell& value) : roots_(lisp.valueRoots_) {
+            roots_.push_back(&value);
+        }
+        ~ValueRoot() { roots_.pop_back(); }
+        ValueRoot(const ValueRoot&) = delete;
+        ValueRoot& operator=(const ValueRoot&) = delete;
+
+      private:
+        std::vector<const Cell*>& roots_;
+    };
+    // The same for the cells first..last and what they reach: forms being evaluated.
+    class CellsRoot {
+      public:
+        CellsRoot(Interpreter& lisp, int first, int last) : roots_(lisp.cellRoots_) {
+            roots_.push_back({first, last});
+        }
+        ~CellsRoot() { roots_.pop_back(); }
+        CellsRoot(const CellsRoot&) = delete;
+        CellsRoot& operator=(const CellsRoot&) = delete;
+
+      private:
+        std::vector<std::pair<int, int>>& roots_;
+    };
+
+    // The same for the definition of a user function's call, from before its arguments are
+    // evaluated to its end.
+    class RunningDefinition {
+      public:
+        RunningDefinition(Interpreter& lisp, int holder) : holders_(lisp.runningHolders_) {
+            holders_.push_back(holder);
+        }
+        ~RunningDefinition() { holders_.pop_back(); }
+        RunningDefinition(const RunningDefinition&) = delete;
+        RunningDefinition& operator=(const RunningDefinition&) = delete;
+
+      private:
+        std::vector<int>& holders_;
+    };
+
+    // Builds a new list the way `list` does: one new cell per Add. location: where the list is
+    // made, for the report when no cell is left.
     class ListBuilder {
       public:
-        explicit ListBuilder(Interpreter& lisp);
+        ListBuilder(Interpreter& lisp, LocationId location);
+        ListBuilder(const ListBuilder&) = delete;
+        ListBuilder& operator=(const ListBuilder&) = delete;
         void Add(const Cell& value);  // takes the value's car part
         Cell Finish();                // the list value; nil when nothing was added
       private:
         Interpreter& lisp_;
-        int holder_;
+        LocationId location_;
+        Cell list_;
+        ValueRoot built_{lisp_, list_};
         int last_ = 0;
     };
 
     // --- cells ---
-    void AllocCell(int n = 1) { heap_.Alloc(n); }  // the new cell is CellsUsed()
-    int NewCell();                                 // AllocCell(1); gives its index
+    // A new empty cell (after a collection when one is due); gives its index. location: where
+    // it is wanted, for the report when every cell is live.
+    int NewCell(LocationId location);
     int CellsUsed() const { return heap_.Used(); }
-    // Cell by index; an index outside 1..4096 reads as the unset cell.
+    // Cell by index; an index outside 1..CellsUsed reads as the unset cell.
     const Cell& CellAt(int index) const { return heap_.At(index); }
     Cell& MutableCell(int index);  // 1..CellsUsed, else LispError
+    // Reclaims every cell nothing reaches (CellHeap.h).
+    void Collect();
+    // The check mode: a collection before every new cell and every read (CellHeap.h).
+    void CheckCells(bool on) { heap_.SetChecking(on); }
+    // The macro menu's entries, kept while the menu may run their actions.
+    void KeepMenuEntries(const Cell& entries) { menuEntries_ = entries; }
 
     // --- symbols ---
     int LookupSymbol(std::string_view name) { return symbols_.Lookup(name); }
@@ -210,6 +269,8 @@ class Interpreter {
     Cell AtomValue(const Cell& element);
     Cell EvalForm(const Cell& form);
     Cell ApplySymbol(const Cell& cell);
+    void MarkRoots();
+    void ForgetFreedShapes();
     Cell ApplyForm(const Cell& cell);
     // A user function's call: every argument's value is made first, by nextValue() in the
     // caller's scope, left to right; then the frame is made. The definition is the one the
@@ -293,11 +354,11 @@ class Interpreter {
     Text TokenText(std::string_view token);
     bool ReadAtom(const Text& token, int cell, bool car);
     int TakeToken(int before, int& pos, int last, Text& token) const;
+    int NewReadCell(int before, int pos);
     void ReadElement(int before, int& pos, int last, int cell);
     void ReadDottedCdr(int before, int& pos, int last, int cell);
     int ReadSubList(int before, int pos, int last, LocationId location);
     LocationId PlaceLocation(const std::string& place, int line);
-    void PrintInto(std::string& out, const Cell& cell, int depth) const;
 
     // initialisation internals
     void ResetStore();
@@ -320,6 +381,15 @@ class Interpreter {
     std::string banner_;
     std::array<StringStore, kStringStoreCount> stores_;
     std::mt19937 random_;
+
+    // What the collector marks besides the symbols (CellHeap.h).
+    std::vector<const Cell*> valueRoots_;
+    std::vector<std::pair<int, int>> cellRoots_;
+    std::vector<int> runningHolders_;
+    Cell menuEntries_;
+    // The cells the last read filled: first, last (first - 1 when it read nothing).
+    int readFirst_ = 1;
+    int readLast_ = 0;
 
     int evalDepth_ = 0;
     int nestingDepth_ = 0;

@@ -132,6 +132,7 @@ inline Cell Interpreter::ApplySymbol(const Cell& cell) {
 template <typename NextValue>
 Cell Interpreter::CallWithArguments(int symbolIndex, int parameterCount, NextValue nextValue) {
     const int holder = symbols_.Slot(symbolIndex).carInt;
+    const RunningDefinition definition(*this, holder);  // even when redefined while it runs
     if (parameterCount == 1) {  // the commonest call: its value waits here
         Cell value = nextValue();
         return RunUserFunction(symbolIndex, holder, 1, &value);
@@ -188,7 +189,9 @@ inline Interpreter::FormStep::FormStep(Interpreter& lisp, LocationId location)
 
 inline std::int32_t Interpreter::PlanOf(const Cell& form) {
     if constexpr (!kFormPlans) return -1;
-    if (form.carInt < 1 || form.carInt > kCellCount) return -1;
+    if (static_cast<std::uint32_t>(form.carInt) - 1 >= planner_.slotTop_) {
+        return planner_.PlanOutsideSlots(*this, form);
+    }
     FormPlanner::Slot& slot = planner_.slots_[static_cast<std::size_t>(form.carInt)];
     if (slot.epoch != planner_.epoch_) return planner_.PlanOnSecondSight(*this, form, slot);
     return slot.first;

@@ -24,13 +24,12 @@ bool Interpreter::LoadFile(const std::string& name, std::string* printed, Locati
         return false;
     }
     reader_.sourceLines.clear();
-    const int first = heap_.Used() + 1;
     const int tokenStart = TokenCount();
     for (const std::string& line : lines) PreprocessLine(line);
     Tokenize(file);
     ReadForms(tokenStart, TokenCount() - 1);
-    std::string last = EvalTopLevel(first, heap_.Used());
-    if (printed != nullptr) *printed = std::move(last);
+    const Cell last = EvalTopLevelValue(readFirst_, readLast_);
+    if (printed != nullptr) *printed = PrintCell(last);
     return true;
 }
 
@@ -39,9 +38,8 @@ void Interpreter::LoadString(const std::string& text) {
     PreprocessLine(text);
     const int tokenStart = TokenCount();
     Tokenize("load-string");
-    const int first = heap_.Used() + 1;
     ReadForms(tokenStart, TokenCount() - 1);
-    EvalTopLevel(first, heap_.Used());
+    EvalTopLevelValue(readFirst_, readLast_);
 }
 
 std::string Interpreter::EvaluateConsoleText(const std::vector<std::string>& lines) {
@@ -120,10 +118,15 @@ std::string Interpreter::StripComment(const std::string& line) const {
 }
 
 std::string Interpreter::EvalTopLevel(int first, int last) {
-    if (first == 0) first = 1;
-    if (last == 0) last = heap_.Used();
+    return PrintCell(EvalTopLevelValue(first, last));
+}
+
+Cell Interpreter::EvalTopLevelValue(int first, int last) {
+    if (first == 0) first = readFirst_;
+    if (last == 0) last = readLast_;
     Cell value = heap_.Unset();
-    if (first > last) return PrintCell(value);
+    if (first > last) return value;
+    const CellsRoot forms(*this, first, last);
     int i = first;
     do {
         const Cell& cell = CellAt(i);
@@ -132,7 +135,7 @@ std::string Interpreter::EvalTopLevel(int first, int last) {
         value = Eval(cell);
         i = next;
     } while (value.carType != ctQuit && i <= last);
-    return PrintCell(value);
+    return value;
 }
 
 }  // namespace lisp

@@ -107,6 +107,7 @@ LocationId Interpreter::PlaceLocation(const std::string& place, int line) {
 
 void Interpreter::Tokenize(const std::string& place) {
     int depth = 0;
+    int outermostOpenLine = 0;  // the line of the "(" that opened the outermost list still open
     for (std::size_t n = 0; n < reader_.sourceLines.size(); ++n) {
         const std::string_view line = reader_.sourceLines[n];
         const int lineNumber = static_cast<int>(n) + 1;
@@ -119,7 +120,7 @@ void Interpreter::Tokenize(const std::string& place) {
             std::string_view token;
             const char c = line[pos];
             if (c == '(' || c == ')' || c == '\'') {
-                if (c == '(') ++depth;
+                if (c == '(' && depth++ == 0) outermostOpenLine = lineNumber;
                 if (c == ')' && --depth < 0) {
                     throw LispError(place + " " + std::to_string(lineNumber), {}, "「)」が過剰です",
                                     {});
@@ -143,7 +144,10 @@ void Interpreter::Tokenize(const std::string& place) {
             reader_.tokenLocations.push_back(location);
         }
     }
-    if (depth > 0) throw LispError("「(」が " + std::to_string(depth) + " 個過剰です");
+    if (depth > 0) {
+        throw LispError(place + " " + std::to_string(outermostOpenLine), {},
+                        "「(」が " + std::to_string(depth) + " 個過剰です", {});
+    }
 }
 
 // Strings and numbers get texts of their own: the name table keeps only names and punctuation,
@@ -246,9 +250,9 @@ void Interpreter::ReadElement(int before, int& pos, int last, int cell) {
                 return;
             }
             c.carType = ctList;
-            c.carInt = heap_.Used() + 1;
+            c.carInt = heap_.NextReadCell();
             pos += ReadSubList(before, pos, last, c.location);
-            c.endMark = -(heap_.Used() + 1);
+            c.endMark = -heap_.NextReadCell();
             return;
         }
         ++c.quotes;  // "'"
@@ -271,7 +275,7 @@ void Interpreter::ReadDottedCdr(int before, int& pos, int last, int cell) {
             ++pos;
         } else {
             c.cdrType = ctList;
-            c.cdrInt = heap_.Used() + 1;
+            c.cdrInt = heap_.NextReadCell();
             pos += ReadSubList(before, pos, last, c.location);
         }
     } else {
@@ -295,7 +299,7 @@ int Interpreter::ReadList(int before, int last) {
     if (last == 0) last = TokenCount() - 1;
     int pos = 0;
     for (;;) {
-        const int cell = NewCell();
+        const int cell = NewReadCell(before, pos);
         ReadElement(before, pos, last, cell);
         Text token;
         TakeToken(before, pos, last, token);
@@ -315,15 +319,54 @@ int Interpreter::ReadList(int before, int last) {
             return pos;
         }
         c.cdrType = ctList;
-        c.cdrInt = heap_.Used() + 1;
+        c.cdrInt = heap_.NextReadCell();
         --pos;  // the token starts the next element
     }
 }
 
+// The next cell of the read's run; the element it is for starts at token before + pos + 1.
+int Interpreter::NewReadCell(int before, int pos) {
+    const int cell = heap_.TakeReadCell();
+    if (cell == 0) {
+        const int at = before + pos + 1;
+        const LocationId location =
+            at >= 0 && at < TokenCount() ? reader_.tokenLocations[static_cast<std::size_t>(at)] : 0;
+        Fail(location, {}, "使用できるセルがなくなりました", {});
+    }
+    return cell;
+}
+
+namespace {
+
+// A read's run of cells, reserved for as long as it lives (no collection can happen inside it).
+class ReadRun {
+  public:
+    ReadRun(CellHeap& heap, int count) : heap_(heap) { heap_.BeginRead(count); }
+    ~ReadRun() { heap_.EndRead(); }
+    ReadRun(const ReadRun&) = delete;
+    ReadRun& operator=(const ReadRun&) = delete;
+
+  private:
+    CellHeap& heap_;
+};
+
+}  // namespace
+
+// Every element read takes at least one token: the tokens read bound the cells taken.
 int Interpreter::ReadForms(int first, int last) {
+    readFirst_ = 1;
+    readLast_ = 0;
     if (last == 0 && reader_.tokens.empty()) return 0;  // an empty text reads nothing
+    const int tokens = (last == 0 ? TokenCount() - 1 : last) - first + 1;
+    if (tokens <= 0) return 0;
+    if (!heap_.ReadFits(tokens)) Collect();
     int pos = 0;
-    while (first + pos <= last) pos += ReadList(first + pos - 1, last);
+    {
+        const ReadRun run(heap_, tokens);
+        readFirst_ = heap_.NextReadCell();
+        while (first + pos <= last) pos += ReadList(first + pos - 1, last);
+        readLast_ = heap_.NextReadCell() - 1;
+    }
     return pos;
 }
 

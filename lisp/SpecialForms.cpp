@@ -67,7 +67,7 @@ int SpecialForms::FormIndex(std::string_view name) {
     return -1;
 }
 
-Cell SpecialForms::Run(const Text& name, Cell& args, int holder) {
+Cell SpecialForms::Run(const Text& name, Cell& args, const Cell& form) {
     NameTable::Dispatch& cached = in_.Names().DispatchOf(in_.Names().IndexOf(name));
     if (cached.attribute != saSpecialForm) {
         cached.attribute = saSpecialForm;
@@ -77,7 +77,7 @@ Cell SpecialForms::Run(const Text& name, Cell& args, int holder) {
     const std::string_view n = name.view();
     switch (cached.specialForm) {
         case kDefun:
-            return Defun(n, args, holder);
+            return Defun(n, args, form);
         case kDefvar:
             return Define(n, args, false);
         case kDefconstant:
@@ -123,7 +123,8 @@ Cell SpecialForms::Run(const Text& name, Cell& args, int holder) {
     }
 }
 
-Cell SpecialForms::Defun(std::string_view name, Cell& args, int holder) {
+// The function keeps a holder cell of its own, naming the form: its definition.
+Cell SpecialForms::Defun(std::string_view name, Cell& args, const Cell& form) {
     in_.CheckArgCount(name, 3, 0, args);
     const Cell n = in_.NextArg(args);
     in_.RequireArgType(name, ctSymbol, n);
@@ -135,6 +136,12 @@ Cell SpecialForms::Defun(std::string_view name, Cell& args, int holder) {
         in_.RequireArgType(name, ctSymbol | ctNil, p);
         in_.CheckSymbolAttr(name, p, saPlain | saVariable, saVariable);
     }
+    const int holder = in_.NewCell(args.location);
+    Cell& definition = in_.heap_.Write(holder);
+    definition.location = form.location;
+    definition.carType = ctList;
+    definition.carInt = form.carInt;
+    definition.cdrType = ctNil;
     Symbol& function = in_.SymbolAt(n.carInt);
     function.attribute = saUserFunction;
     function.carInt = holder;
@@ -172,12 +179,18 @@ Cell SpecialForms::Dotimes(std::string_view name, Cell& args) {
     }
     const Cell resultForm = in_.NextArg(header);
     const int bodyLength = in_.ListLength(args);
-    // The counter's slot stays the loop's while the body runs (locals above it come and go).
+    // The loop counts on its own: the body may set the variable to anything, and the variable
+    // shows the count again at the start of each pass. The counter's slot stays the loop's while
+    // the body runs (locals above it come and go).
     Symbol& counter = in_.SymbolAt(variable);
-    while (counter.carInt < limit.carInt) {
+    for (std::int32_t count = 0; count < limit.carInt; ++count) {
+        if (counter.carType == ctInteger) {
+            counter.carInt = count;
+        } else {
+            in_.SetSymbolValue(MakeInteger(count), variable);
+        }
         Cell value = in_.EvalBody(args, 1, bodyLength);
         if (StopsLoop(value)) break;
-        counter.carInt = Wrapped(counter.carInt, 1);
     }
     in_.PopLocals(1);
     in_.LowerBindingLevel();
@@ -261,30 +274,30 @@ Cell SpecialForms::Return(Cell& args) {
 Cell SpecialForms::Cons(std::string_view name, Cell& args) {
     in_.CheckArgCount(name, 2, 2, args);
     const Cell a = in_.EvalNextArg(args);
+    const Interpreter::ValueRoot keptCar(in_, a);
     const Cell d = in_.EvalNextArg(args);
-    const int p = in_.NewCell();
-    {
-        Cell& pair = in_.MutableCell(p);
-        pair.carType = ctList;
-        pair.cdrType = ctNil;
-    }
-    const int q = in_.NewCell();
-    in_.MutableCell(p).carInt = q;
-    Cell& element = in_.MutableCell(q);
+    const Interpreter::ValueRoot keptCdr(in_, d);
+    const int q = in_.NewCell(args.location);
+    Cell& element = in_.heap_.Write(q);
     CopyCarPart(element, a);
     element.cdrType = d.carType;
     element.cdrInt = d.carInt;
     element.cdrText = d.carText;
     element.endMark = d.carType == ctList ? 0 : 1;
-    return in_.CellAt(p);
+    Cell pair;
+    pair.carType = ctList;
+    pair.carInt = q;
+    pair.cdrType = ctNil;
+    return pair;
 }
 
 Cell SpecialForms::Append(std::string_view name, Cell& args) {
     in_.CheckArgCount(name, 1, 0, args);
-    Interpreter::ListBuilder list(in_);
+    Interpreter::ListBuilder list(in_, args.location);
     const int count = in_.ListLength(args);
     for (int i = 0; i < count; ++i) {
         Cell v = in_.EvalNextArg(args);
+        const Interpreter::ValueRoot kept(in_, v);
         if (IsNil(v)) continue;
         in_.RequireArgType(name, ctList, v);
         in_.RequireArgType(name, ctList | ctNil, in_.CellCdr(v));
@@ -296,7 +309,7 @@ Cell SpecialForms::Append(std::string_view name, Cell& args) {
 
 Cell SpecialForms::List(std::string_view name, Cell& args) {
     in_.CheckArgCount(name, 1, 0, args);
-    Interpreter::ListBuilder list(in_);
+    Interpreter::ListBuilder list(in_, args.location);
     const int count = in_.ListLength(args);
     for (int i = 0; i < count; ++i) list.Add(in_.EvalNextArg(args));
     return list.Finish();

@@ -9,14 +9,14 @@ namespace lisp {
 class SpecialForms {
   public:
     explicit SpecialForms(Interpreter& lisp) : in_(lisp) {}
-    // name as written, argument cursor, form-holder index.
-    Cell Run(const Text& name, Cell& args, int holder);
+    // name as written, argument cursor, the form itself.
+    Cell Run(const Text& name, Cell& args, const Cell& form);
 
     // Index of the form named exactly so, -1 for none.
     static int FormIndex(std::string_view name);
 
   private:
-    Cell Defun(std::string_view name, Cell& args, int holder);
+    Cell Defun(std::string_view name, Cell& args, const Cell& form);
     Cell Define(std::string_view name, Cell& args, bool constant);
     Cell Dotimes(std::string_view name, Cell& args);
     Cell Quote(Cell& args);

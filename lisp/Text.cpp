@@ -80,6 +80,10 @@ thread_local Closer closer;
 
 }  // namespace
 
+TextTooLong::TextTooLong() : LispError({}, {}, kTextTooLongMessage, Detail()) {}
+
+std::string TextTooLong::Detail() { return std::to_string(kMaxTextLength) + " バイト"; }
+
 Text::Text(std::string_view bytes) {
     if (bytes.empty()) return;
     block_ = Allocate(bytes.size());
@@ -88,7 +92,10 @@ Text::Text(std::string_view bytes) {
 
 Text Text::Joined(const Text* parts, std::size_t count) {
     std::size_t size = 0;
-    for (std::size_t i = 0; i < count; ++i) size += parts[i].size();
+    for (std::size_t i = 0; i < count; ++i) {
+        size += parts[i].size();
+        CheckTextLength(size);
+    }
     Text joined;
     if (size == 0) return joined;
     joined.block_ = Allocate(size);
@@ -140,6 +147,7 @@ std::size_t Text::BlockBytes(std::size_t size) {
 }
 
 Text::Block* Text::Allocate(std::size_t size) {
+    CheckTextLength(size);  // also keeps the size within the block's 32 bits
     static_cast<void>(closer);  // registers the pool's closing with the thread
     void* memory = pool.Take(BlockBytes(size));
     Block* block =

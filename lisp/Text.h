@@ -12,7 +12,27 @@
 #include <string_view>
 #include <vector>
 
+#include "LispError.h"
+
 namespace lisp {
+
+// The longest text, in bytes: far beyond any script's needs, and a few such texts still fit in
+// a desktop's memory. Files read whole are held to the same size.
+constexpr std::size_t kMaxTextLength = 64 * 1024 * 1024;
+
+// An operation would have made a text longer than kMaxTextLength. A built-in's call turns it
+// into its own report with the function's name.
+class TextTooLong : public LispError {
+  public:
+    TextTooLong();
+    static std::string Detail();  // the maximum, for the report
+};
+inline constexpr std::string_view kTextTooLongMessage = "文字列が最大の長さを超えます";
+
+// Throws TextTooLong when a text of `bytes` bytes would be too long.
+inline void CheckTextLength(std::size_t bytes) {
+    if (bytes > kMaxTextLength) throw TextTooLong();
+}
 
 class Text {
   public:

@@ -45,9 +45,11 @@ Cell Interpreter::NthElement(int n, const Cell& v) const {
     return CellCar(position);
 }
 
-int Interpreter::NewCell() {
-    heap_.Alloc(1);
-    return heap_.Used();
+int Interpreter::NewCell(LocationId location) {
+    if (heap_.WantsCollection()) Collect();
+    const int index = heap_.Take();
+    if (index == 0) Fail(location, {}, "使用できるセルがなくなりました", {});
+    return index;
 }
 
 Cell& Interpreter::MutableCell(int index) {
@@ -112,35 +114,35 @@ std::string_view Interpreter::LocationText(LocationId location) const {
     return texts[static_cast<std::size_t>(location)];
 }
 
-Interpreter::ListBuilder::ListBuilder(Interpreter& lisp) : lisp_(lisp), holder_(lisp.NewCell()) {
-    Cell& holder = lisp_.MutableCell(holder_);
-    holder.carType = ctList;
-    holder.cdrType = ctNil;
+Interpreter::ListBuilder::ListBuilder(Interpreter& lisp, LocationId location)
+    : lisp_(lisp), location_(location) {
+    list_.carType = ctNil;
+    list_.cdrType = ctNil;
 }
 
+// (The new cells are the builder's own: writing them leaves every plan standing.)
 void Interpreter::ListBuilder::Add(const Cell& value) {
-    const int index = lisp_.NewCell();
+    const ValueRoot added(lisp_, value);
+    const int index = lisp_.NewCell(location_);
     if (last_ == 0) {
-        lisp_.MutableCell(holder_).carInt = index;
+        list_.carType = ctList;
+        list_.carInt = index;
     } else {
-        lisp_.MutableCell(last_).cdrInt = index;
+        lisp_.heap_.Write(last_).cdrInt = index;
     }
-    Cell& element = lisp_.MutableCell(index);
+    Cell& element = lisp_.heap_.Write(index);
     CopyCarPart(element, value);
     element.cdrType = ctList;
     last_ = index;
 }
 
 Cell Interpreter::ListBuilder::Finish() {
-    Cell& holder = lisp_.MutableCell(holder_);
-    if (last_ == 0) {
-        holder.carType = ctNil;
-    } else {
-        Cell& tail = lisp_.MutableCell(last_);
+    if (last_ != 0) {
+        Cell& tail = lisp_.heap_.Write(last_);
         tail.cdrType = ctNil;
         tail.endMark = 1;
     }
-    return holder;
+    return list_;
 }
 
 }  // namespace lisp

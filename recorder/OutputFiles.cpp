@@ -48,6 +48,10 @@ int ReadAll(const std::string& path, std::string& bytes) {
     return read.error != 0 ? read.error : EIO;
 }
 
+std::string LoadCallOf(const std::string& path) {
+    return "(load \"" + path + "\")";
+}
+
 }  // namespace
 
 std::string RecordingText(const std::vector<std::string>& lines) {
@@ -62,7 +66,23 @@ std::string MenuEntryName(const std::string& path) {
 }
 
 std::string MenuEntryText(const std::string& path) {
-    return MenuEntryName(path) + "\t(load \"" + path + "\")" + kLineEnd + kLineEnd;
+    return MenuEntryName(path) + "\t" + LoadCallOf(path) + kLineEnd + kLineEnd;
+}
+
+bool MenuListsPath(const std::string& menuText, const std::string& path) {
+    const std::string wanted = jstr::JUpperCase(LoadCallOf(path));
+    std::size_t begin = 0;
+    while (begin < menuText.size()) {
+        std::size_t end = menuText.find('\n', begin);
+        if (end == std::string::npos) end = menuText.size();
+        std::string line = menuText.substr(begin, end - begin);
+        begin = end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::string action = line;
+        jstr::JCutToken(action, "\t");
+        if (action != line && jstr::JUpperCase(jstr::JTrim(action)) == wanted) return true;
+    }
+    return false;
 }
 
 FileFailure WriteReplacing(const std::string& path, const std::string& bytes) {
@@ -80,10 +100,15 @@ FileFailure WriteReplacing(const std::string& path, const std::string& bytes) {
 
 FileFailure CopyReplacing(const std::string& source, const std::string& target) {
     std::string bytes;
-    if (const int error = ReadAll(source, bytes)) {
-        return Failure("ファイルを読み込めません：", source, error);
-    }
+    if (FileFailure failure = ReadWhole(source, bytes)) return failure;
     return WriteReplacing(target, bytes);
+}
+
+FileFailure ReadWhole(const std::string& path, std::string& bytes) {
+    if (const int error = ReadAll(path, bytes)) {
+        return Failure("ファイルを読み込めません：", path, error);
+    }
+    return std::nullopt;
 }
 
 FileFailure AppendTo(const std::string& path, const std::string& bytes) {

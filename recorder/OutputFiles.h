@@ -20,6 +20,10 @@ std::string MenuEntryName(const std::string& path);
 // The menu file entry that loads path: the name, a TAB and a load call, then an empty line.
 std::string MenuEntryText(const std::string& path);
 
+// Whether menuText (its lines ended by CR LF or LF) has an entry that loads path; paths are
+// compared without regard to the case of their letters, as the file system does.
+bool MenuListsPath(const std::string& menuText, const std::string& path);
+
 // A failure's report for the person at the desktop; none when the step succeeded.
 using FileFailure = std::optional<std::string>;
 
@@ -27,6 +31,8 @@ using FileFailure = std::optional<std::string>;
 FileFailure WriteReplacing(const std::string& path, const std::string& bytes);
 // The bytes of source put in target's place the same way.
 FileFailure CopyReplacing(const std::string& source, const std::string& target);
+// The whole file at path into bytes.
+FileFailure ReadWhole(const std::string& path, std::string& bytes);
 // Adds bytes at the end of path, creating the file when it is missing.
 FileFailure AppendTo(const std::string& path, const std::string& bytes);
 

@@ -6,6 +6,7 @@
 #include "Application.h"
 #include "IniFile.h"
 #include "PenrikIds.h"
+#include "PollChanges.h"
 #include "RecorderLayout.h"
 #include "RecorderSettings.h"
 #include "SaveRecording.h"
@@ -16,6 +17,8 @@ namespace {
 const char kRecorderTitle[] = "Penrik V0.21b";
 const char kStopCaption[] = "停止(&S)";
 const char kResumeCaption[] = "再開(&S)";
+constexpr UINT kChangesMessage = WM_APP + 1;
+constexpr UINT kQuitKeyMessage = WM_APP + 2;
 
 ScreenSize Screen() {
     return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
@@ -31,6 +34,41 @@ ini::IniFile LoadIni(const std::string& path) {
     ini::IniFile file;
     file.Load(path);
     return file;
+}
+
+// The window an input goes to: the top-level window that holds window.
+TargetWindow TargetOf(HWND window) {
+    TargetWindow target;
+    const HWND top = window ? GetAncestor(window, GA_ROOT) : nullptr;
+    if (!top) return target;
+    DWORD process = 0;
+    GetWindowThreadProcessId(top, &process);
+    target.own = process == GetCurrentProcessId();
+    char title[256] = {};
+    GetWindowTextA(top, title, sizeof title);
+    target.title = title;
+    RECT outer{};
+    GetWindowRect(top, &outer);
+    target.topLeft = {outer.left, outer.top};
+    return target;
+}
+
+DesktopWindows Desktop() {
+    return {[](ScreenPoint at) { return TargetOf(WindowFromPoint({at.x, at.y})); },
+            [] { return TargetOf(GetForegroundWindow()); }};
+}
+
+ScreenPoint Pointer() {
+    POINT at{};
+    GetCursorPos(&at);
+    return {at.x, at.y};
+}
+
+// GetAsyncKeyState: down now (the high bit); pressed since the last reading (the low bit) only
+// when asked, since reading it takes it from every later reader.
+KeyReading ReadKey(int code, bool pressedSince) {
+    const SHORT state = GetAsyncKeyState(code);
+    return {(state & 0x8000) != 0, pressedSince && (state & 1) != 0};
 }
 
 // The border offers the system menu only: no minimise or maximise box.
@@ -59,6 +97,9 @@ TForm1::TForm1()
     Timer1.onTimer = [this] { Timer1Timer(); };
     Button1.onClick = [this] { Button1Click(); };
     Button2.onClick = [this] { Button2Click(); };
+    onMessage = [this](UINT message, WPARAM, LPARAM, LRESULT& result) {
+        return OnMessage(message, result);
+    };
     KeepSystemMenuOnly(handle());
     setStayOnTop(true);
     FormCreate();
@@ -72,20 +113,19 @@ void TForm1::FormCreate() {
     const WindowBounds& window = settings.window;
     setBounds({window.left, window.top, window.width, window.height});
     Timer1.setInterval(static_cast<unsigned>(settings.intervalMs));
-    DesktopReaders desktop{[](int code) { return (GetAsyncKeyState(code) & 0x8000) != 0; },
-                           [] {
-                               POINT at{};
-                               GetCursorPos(&at);
-                               return ScreenPoint{at.x, at.y};
-                           }};
     engine_ = std::make_unique<RecordingEngine>(
         BuildRecorderKeyNames([](char ch) { return static_cast<int>(VkKeyScanA(ch)); }),
-        std::move(desktop), ReadNotLispMode(LoadIni(RecorderDir + kPlayerSettingsFileName)));
-    Timer1.setEnabled(true);
+        Desktop(),
+        ReadRecordingOptions(LoadIni(RecorderDir + kSettingsFileName),
+                             LoadIni(RecorderDir + kPlayerSettingsFileName)));
+    hooks_ = std::make_unique<InputHooks>(handle(), kChangesMessage, kQuitKeyMessage);
+    // The hooks see every change as it happens; without them the timer polls.
+    Timer1.setEnabled(!hooks_->installed());
 }
 
 void TForm1::FormDestroy() {
     Timer1.setEnabled(false);
+    hooks_.reset();
     const std::string path = RecorderDir + kSettingsFileName;
     ini::IniFile settings = LoadIni(path);
     WriteRecorderGeometry(settings, OuterBounds(), Screen());
@@ -104,14 +144,16 @@ void TForm1::FormResize() {
 }
 
 void TForm1::Button2Click() {
-    const bool stopping = Button2.text() == kStopCaption;
-    SetRecording(!stopping);
-    if (stopping) DropOwnClick();
+    SetRecording(Button2.text() != kStopCaption);
 }
 
 void TForm1::Button1Click() {
+    if (quitting_) return;
+    quitting_ = true;
+    // Stopping drops the click that pressed the button; quitting while stopped looks at the
+    // line recorded before the stop.
+    if (!recording_) DropOwnClick();
     SetRecording(false);
-    DropOwnClick();
     SaveQuestions questions;
     questions.chooseFile = [this]() -> std::optional<std::string> {
         SaveDialog1.filter = "Tolvex Lisp ファイル (*.l)|*.l";
@@ -126,12 +168,39 @@ void TForm1::Button1Click() {
     questions.reportFailure = [this](const std::string& report) {
         gui::ShowMessageBox(handle(), report, kRecorderTitle, MB_OK | MB_ICONERROR);
     };
-    if (SaveRecording(Memo1.lines(), RecorderDir, questions) == AfterSave::EndProgram) close();
+    if (SaveRecording(Memo1.lines(), RecorderDir, questions) == AfterSave::EndProgram) {
+        close();
+    } else {
+        quitting_ = false;
+    }
+}
+
+bool TForm1::OnMessage(UINT message, LRESULT& result) {
+    if (message == kChangesMessage) {
+        RecordHookedChanges();
+    } else if (message == kQuitKeyMessage) {
+        Button1Click();
+    } else {
+        return false;
+    }
+    result = 0;
+    return true;
+}
+
+void TForm1::RecordHookedChanges() {
+    const std::vector<InputChange> changes = hooks_->TakeChanges();
+    if (!recording_) return;  // what was done while stopped is not recorded
+    for (const InputChange& change : changes) AddLines(engine_->Record(change));
 }
 
 void TForm1::Timer1Timer() {
-    const std::string line = engine_->Poll();
-    if (!line.empty()) Memo1.addLine(line);
+    const auto read = [](int code) { return ReadKey(code, true); };
+    for (const InputChange& change : PollChanges(engine_->Down(), read, GetTickCount(), Pointer()))
+        AddLines(engine_->Record(change));
+}
+
+void TForm1::AddLines(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) Memo1.addLine(line);
 }
 
 void TForm1::DropOwnClick() {
@@ -140,8 +209,30 @@ void TForm1::DropOwnClick() {
 
 // Stopped, the stop button offers to resume; any way of stopping (a failed save too) shows it.
 void TForm1::SetRecording(bool recording) {
-    Timer1.setEnabled(recording);
     Button2.setText(recording ? kStopCaption : kResumeCaption);
+    if (recording == recording_) return;
+    if (!recording) RecordHookedChanges();  // the changes up to the stop
+    recording_ = recording;
+    Timer1.setEnabled(recording && !hooks_->installed());
+    if (recording) {
+        RecordChangesSinceStop();
+    } else {
+        DropOwnClick();
+        EndWithoutModifiersHeld();
+    }
+}
+
+void TForm1::EndWithoutModifiersHeld() {
+    const RecordingEnd end = engine_->Finish(Memo1.lines());
+    for (std::size_t i = 0; i < end.dropLast; ++i) Memo1.deleteLastLine();
+    AddLines(end.append);
+}
+
+// A key or button pressed while stopped and still down is recorded now, wherever it went.
+void TForm1::RecordChangesSinceStop() {
+    const auto read = [](int code) { return ReadKey(code, false); };
+    for (const InputChange& change : PollChanges(engine_->Down(), read, GetTickCount(), Pointer()))
+        AddLines(engine_->RecordResumed(change));
 }
 
 WindowBounds TForm1::OuterBounds() const {

@@ -1,5 +1,6 @@
 // Penrik's only window, TForm1: a memo that shows the recording, the quit and stop/resume
-// buttons and the timer whose ticks are the recording engine's polls.
+// buttons, and the input hooks that feed the recording engine (or, where the system refuses
+// them, the timer whose ticks poll the key state).
 #pragma once
 
 #include <memory>
@@ -7,6 +8,7 @@
 
 #include "Dialogs.h"
 #include "Form.h"
+#include "InputHooks.h"
 #include "OwnWindowClick.h"
 #include "Panel.h"
 #include "RecordingEngine.h"
@@ -27,9 +29,15 @@ class TForm1 : public gui::Form {
     void Button2Click();
     void Timer1Timer();
 
+    bool OnMessage(UINT message, LRESULT& result);
+    void RecordHookedChanges();
+    void AddLines(const std::vector<std::string>& lines);
     // Drops the last line when it is the click that pressed one of this window's buttons.
     void DropOwnClick();
+    // Stopping ends the recording with no modifier held; resuming records what changed since.
     void SetRecording(bool recording);
+    void EndWithoutModifiersHeld();
+    void RecordChangesSinceStop();
     WindowBounds OuterBounds() const;
 
     gui::FileDialog SaveDialog1;
@@ -41,6 +49,9 @@ class TForm1 : public gui::Form {
 
     std::string RecorderDir;
     std::unique_ptr<RecordingEngine> engine_;
+    std::unique_ptr<InputHooks> hooks_;
+    bool recording_ = true;
+    bool quitting_ = false;
 };
 
 }  // namespace recorder

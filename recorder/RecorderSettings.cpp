@@ -50,4 +50,13 @@ bool ReadNotLispMode(const ini::IniFile& playerSettings) {
     return playerSettings.ReadInteger("Option", "notlisp", 0) == 1;
 }
 
+RecordingOptions ReadRecordingOptions(const ini::IniFile& settings,
+                                      const ini::IniFile& playerSettings) {
+    RecordingOptions options;
+    options.notLispMode = ReadNotLispMode(playerSettings);
+    options.windows = settings.ReadInteger(kSection, "Windows", 0) == 1;
+    options.pausesMs = std::max(0, settings.ReadInteger(kSection, "Pauses", 0));
+    return options;
+}
+
 }  // namespace recorder

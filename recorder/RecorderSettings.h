@@ -4,6 +4,7 @@
 
 #include "IniFile.h"
 #include "OwnWindowClick.h"
+#include "RecordingEngine.h"
 
 namespace recorder {
 
@@ -28,5 +29,8 @@ void WriteRecorderGeometry(ini::IniFile& settings, const WindowBounds& window, S
 
 // NotLispMode: the player's "notlisp" option is 1.
 bool ReadNotLispMode(const ini::IniFile& playerSettings);
+// The line form from the player's settings, the window and pause options from the recorder's.
+RecordingOptions ReadRecordingOptions(const ini::IniFile& settings,
+                                      const ini::IniFile& playerSettings);
 
 }  // namespace recorder

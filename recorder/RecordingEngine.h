@@ -1,45 +1,80 @@
-// The recording engine: each poll compares the state of every watched key and mouse button with
-// the previous poll's and writes at most one line of player script for what changed.
+// The recording engine: turns each change of a key or mouse button into the player script lines
+// that replay it, leaving out what goes to the recorder's own windows.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "InputChange.h"
 #include "RecorderKeyNames.h"
 
 namespace recorder {
 
-struct ScreenPoint {
-    int x = 0;
-    int y = 0;
+struct RecordingOptions {
+    bool notLispMode = false;  // lines without their enclosing parentheses
+    bool windows = false;      // clicks relative to their window, each window waited for
+    int pausesMs = 0;          // a pause this long or longer is written as a sleep; 0: never
 };
 
-// What a poll reads of the desktop: the down state of a virtual key or mouse button (the most
-// significant bit of GetAsyncKeyState) and the pointer position in screen pixels.
-struct DesktopReaders {
-    std::function<bool(int code)> isKeyDown;
-    std::function<ScreenPoint()> pointerPosition;
+// The top-level window an input goes to.
+struct TargetWindow {
+    bool own = false;  // one of the recorder's own windows
+    std::string title;
+    ScreenPoint topLeft;  // the corner of its outer rectangle, in screen pixels
+};
+
+struct DesktopWindows {
+    std::function<TargetWindow(ScreenPoint at)> windowAt;  // the one under a screen point
+    std::function<TargetWindow()> foreground;              // the one that takes the keys
+};
+
+// What ends a recording without a modifier held: the lines to drop from its end (the presses
+// of modifiers still down that nothing followed), then the release lines to add.
+struct RecordingEnd {
+    std::size_t dropLast = 0;
+    std::vector<std::string> append;
 };
 
 class RecordingEngine {
   public:
-    // notLispMode writes the lines without their enclosing parentheses.
-    RecordingEngine(RecorderKeyNames names, DesktopReaders desktop, bool notLispMode);
+    RecordingEngine(RecorderKeyNames names, DesktopWindows windows, RecordingOptions options);
 
-    // Reads every watched code once; the line to record, or the empty text when no change is
-    // written. Of several changes in one poll only the one with the highest code is written.
-    std::string Poll();
+    // The lines that record change, in order; none for a change that writes nothing (a key's
+    // release, a press that is already down, an input to the recorder's own windows).
+    std::vector<std::string> Record(const InputChange& change);
+    // The same for a change found when recording resumes: recorded wherever it went.
+    std::vector<std::string> RecordResumed(const InputChange& change);
+
+    // The down state of every code as the changes so far leave it.
+    const KeyStates& Down() const { return down_; }
+
+    // Ends the recording held in lines (which may have been edited by hand); the modifiers it
+    // lets go of count as up, so that a resumed recording presses them again, and a resumed
+    // recording starts with no pause and waits for its first window again.
+    RecordingEnd Finish(const std::vector<std::string>& lines);
 
   private:
-    std::string LineFor(int code, bool down);
+    std::vector<std::string> RecordChange(const InputChange& change, bool resumed);
+    std::vector<std::string> PressLines(const InputChange& change, const TargetWindow& target);
+    void AddPause(std::uint32_t timeMs, std::vector<std::string>& lines) const;
+    void AddWindowLines(const TargetWindow& target, bool isClick, std::vector<std::string>& lines);
+    std::string ChangeLine(const InputChange& change, ScreenPoint origin) const;
+    std::string Line(const std::string& call) const;
 
     RecorderKeyNames names_;
-    DesktopReaders desktop_;
-    bool notLispMode_;
-    // The down state of each code at the previous poll; never reset, so that a change made
-    // while recording was stopped shows at the first poll after it resumes.
-    std::array<bool, RecorderKeyNames::kLastCode + 1> KeyPrevDown_{};
+    DesktopWindows windows_;
+    RecordingOptions options_;
+    KeyStates down_{};
+    KeyStates pressWritten_{};  // the code's last press was recorded
+    std::optional<std::uint32_t> lastRecordedMs_;
+    // The window the recorded clicks and keys go to: its title, and whether the origin is at its
+    // corner (an untitled window's clicks are written in screen pixels, the origin at 0 0).
+    std::string windowTitle_;
+    bool originAtWindow_ = false;
 };
 
 }  // namespace recorder

@@ -11,6 +11,17 @@ AfterSave Reported(const FileFailure& failure, const SaveQuestions& questions) {
     return AfterSave::StayOpen;
 }
 
+// A missing menu file is created: a first recording must land in the menu too. A file saved
+// over again is listed once.
+FileFailure Register(const std::string& menuPath, const std::string& script) {
+    if (fileio::Exists(menuPath)) {
+        std::string menu;
+        if (FileFailure failure = ReadWhole(menuPath, menu)) return failure;
+        if (MenuListsPath(menu, script)) return std::nullopt;
+    }
+    return AppendTo(menuPath, MenuEntryText(script));
+}
+
 }  // namespace
 
 AfterSave SaveRecording(const std::vector<std::string>& lines, const std::string& recorderDir,
@@ -25,8 +36,7 @@ AfterSave SaveRecording(const std::vector<std::string>& lines, const std::string
     if (FileFailure failure = CopyReplacing(recording, *chosen)) {
         return Reported(failure, questions);
     }
-    // A missing menu file is created: a first recording must land in the menu too.
-    if (FileFailure failure = AppendTo(recorderDir + kMenuFileName, MenuEntryText(*chosen))) {
+    if (FileFailure failure = Register(recorderDir + kMenuFileName, *chosen)) {
         return Reported(failure, questions);
     }
     return AfterSave::EndProgram;

@@ -15,8 +15,12 @@ status=0
 echo "== native unit and script tests (ASan + UBSan) =="
 (cd "$root/build/asan" && ctest --output-on-failure) || status=1
 echo "== the same, evaluating every form as written (no form plans) =="
-(cd "$root/build/plain" &&
-  ctest --output-on-failure -R '^(lisp_test|builtins_.*|automation_test|script\..*)$') || status=1
+(cd "$root/build/plain" && ctest --output-on-failure -E '^script\.long_session$' \
+  -R '^(lisp_test|builtins_.*|automation_test|script\..*)$') || status=1
+# A value left without a root shows as a read of a freed, poisoned cell (lisp/CellHeap.h).
+echo "== the same with plans, collecting at every new cell (TOLVEX_CELL_CHECK=1) =="
+(cd "$root/build/asan" && TOLVEX_CELL_CHECK=1 ctest --output-on-failure -E '^script\.long_session$' \
+  -R '^(lisp_test|builtins_.*|automation_test|script\..*)$') || status=1
 echo "== fuzz targets, a short run from their seeds =="
 bash "$root/scripts/fuzz.sh" --check 2000 || status=1
 echo "== end-to-end tests under Wine =="

@@ -9,6 +9,7 @@
 //   clipboard TEXT                send WM_CHAR N    post WM_CHAR N    send WM_IME_CHAR N
 //   send WM_PASTE                 exec CMDLINE      shell FILE        sleep MS
 //   beep HZ MS                    block on|off                       hotkey TEXT
+//   wait-window TITLE MS -> found|timeout
 #pragma once
 
 #include <array>
@@ -44,10 +45,18 @@ class DryRunHost : public Host {
 
     WindowId ForegroundWindow() override;
     bool SetForeground(WindowId window) override;
+    // No declared window is minimised or busy.
+    void RestoreIfMinimized(WindowId /*window*/) override {}
+    bool TakesInput(WindowId window, int /*timeoutMs*/) override {
+        return Window(window) != nullptr;
+    }
     bool WindowRect(WindowId window, Rect& rect) override;
     std::string WindowTitle(WindowId window) override;
     std::vector<WindowId> TopLevelWindows() override { return zOrder_; }
     WindowId FindWindowByTitle(const std::string& title) override;
+    // A declared window is there at once; otherwise the clock runs to the end of the wait.
+    bool WaitForWindow(const std::string& title, int timeoutMs,
+                       const std::function<void()>& betweenLooks) override;
     WindowId WindowFromPoint(int x, int y) override;
     bool CaretScreenPosition(Point& caret) override;
     Point ScreenSize() override { return Point{kScreenWidth, kScreenHeight}; }

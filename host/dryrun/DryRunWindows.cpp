@@ -50,6 +50,18 @@ WindowId DryRunHost::FindWindowByTitle(const std::string& title) {
     return 0;
 }
 
+bool DryRunHost::WaitForWindow(const std::string& title, int timeoutMs,
+                               const std::function<void()>& betweenLooks) {
+    const bool found = FindWindowByTitle(title) != 0;
+    if (!found) {
+        betweenLooks();
+        Advance(timeoutMs);
+    }
+    trace_.Line("wait-window " + TraceText(title) + " " + std::to_string(timeoutMs) +
+                (found ? " -> found" : " -> timeout"));
+    return found;
+}
+
 WindowId DryRunHost::WindowFromPoint(int x, int y) {
     for (WindowId id : zOrder_) {
         if (Contains(Window(id)->rect, x, y)) return id;

@@ -30,6 +30,8 @@ class Win32Host : public Host {
 
     WindowId ForegroundWindow() override;
     bool SetForeground(WindowId window) override;
+    void RestoreIfMinimized(WindowId window) override;
+    bool TakesInput(WindowId window, int timeoutMs) override;
     bool WindowRect(WindowId window, Rect& rect) override;
     std::string WindowTitle(WindowId window) override;
     std::string ListedWindowTitle(WindowId window) override;

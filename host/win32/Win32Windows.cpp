@@ -1,6 +1,8 @@
 // Top-level windows, the caret and messages to other programs' windows.
 #include "Win32Host.h"
 
+#include <algorithm>
+
 namespace host {
 namespace {
 
@@ -45,7 +47,40 @@ void WithForegroundInput(Query query) {
     AttachThreadInput(own, other, FALSE);
 }
 
+// A process handle opened to wait on, closed with the scope.
+class ProcessHandle {
+  public:
+    explicit ProcessHandle(DWORD processId)
+        : handle_(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId)) {}
+    ~ProcessHandle() {
+        if (handle_ != nullptr) CloseHandle(handle_);
+    }
+    ProcessHandle(const ProcessHandle&) = delete;
+    ProcessHandle& operator=(const ProcessHandle&) = delete;
+    HANDLE Get() const { return handle_; }
+
+  private:
+    HANDLE handle_;
+};
+
 }  // namespace
+
+void Win32Host::RestoreIfMinimized(WindowId window) {
+    if (IsIconic(Handle(window))) ShowWindow(Handle(window), SW_RESTORE);
+}
+
+// A program still starting becomes idle first; then a message round trip shows that the window's
+// thread reads its queue, where the keys and clicks that follow will arrive.
+bool Win32Host::TakesInput(WindowId window, int timeoutMs) {
+    DWORD processId = 0;
+    if (GetWindowThreadProcessId(Handle(window), &processId) == 0) return false;
+    const DWORD limit = static_cast<DWORD>(std::max(timeoutMs, 0));
+    const ProcessHandle process(processId);
+    if (process.Get() != nullptr) WaitForInputIdle(process.Get(), limit);
+    DWORD_PTR answer = 0;
+    return SendMessageTimeoutA(Handle(window), WM_NULL, 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK, limit,
+                               &answer) != 0;
+}
 
 WindowId Win32Host::ForegroundWindow() {
     return Id(GetForegroundWindow());

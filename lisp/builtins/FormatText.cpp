@@ -5,6 +5,7 @@
 
 #include "JString.h"
 #include "LispError.h"
+#include "Text.h"
 
 namespace lisp {
 
@@ -153,6 +154,7 @@ class FormatRun {
             out_.append(static_cast<std::size_t>(missing), ' ');
             out_ += text;
         }
+        CheckTextLength(out_.size());
     }
 
     const std::string& format_;

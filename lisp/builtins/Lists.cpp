@@ -76,12 +76,13 @@ Cell TextPart(const Text& text, std::int32_t start, std::int64_t count) {
 }
 
 // A new list of count elements from position start on; nil elements past the list's end.
-Cell ListPart(Interpreter& lisp, Cell list, std::int32_t start, std::int64_t count) {
+Cell ListPart(Interpreter& lisp, Cell list, std::int32_t start, std::int64_t count,
+             LocationId location) {
     if (count <= 0) return MakeNil();
     for (std::int32_t skipped = 0; skipped < start && list.carType == ctList; ++skipped) {
         list = lisp.CellCdr(list);
     }
-    Interpreter::ListBuilder part(lisp);
+    Interpreter::ListBuilder part(lisp, location);
     for (std::int64_t taken = 0; taken < count; ++taken) {
         part.Add(list.carType == ctList ? lisp.NextArg(list) : MakeNil());
     }
@@ -92,6 +93,7 @@ void Subseq(BuiltinCall& call) {
     call.lisp.CheckArgCount(call.name, 2, 3, call.args);
     Cell& cursor = call.args;
     const Cell sequence = call.lisp.EvalNextArgOfType(call.name, ctString | ctList, cursor);
+    const Interpreter::ValueRoot kept(call.lisp, sequence);
     const std::int32_t start = NextInteger(call, cursor);
     const Cell end = call.lisp.EvalNextArgOfType(call.name, ctInteger | ctNil, cursor);
     if (sequence.carType == ctString) {
@@ -100,7 +102,7 @@ void Subseq(BuiltinCall& call) {
     } else {
         const std::int32_t stop =
             end.carType == ctNil ? call.lisp.ListLength(sequence) : end.carInt;
-        call.result = ListPart(call.lisp, sequence, start, Span(start, stop));
+        call.result = ListPart(call.lisp, sequence, start, Span(start, stop), call.args.location);
     }
 }
 
@@ -108,6 +110,7 @@ void Equal(BuiltinCall& call) {
     call.lisp.CheckArgCount(call.name, 2, 2, call.args);
     Cell& cursor = call.args;
     const Cell a = call.lisp.EvalNextArg(cursor);
+    const Interpreter::ValueRoot kept(call.lisp, a);
     const Cell b = call.lisp.EvalNextArg(cursor);
     call.result = MakeTruth(ValuesEqual(call.lisp, a, b));
 }
@@ -127,6 +130,7 @@ void Assoc(BuiltinCall& call) {
     call.lisp.CheckArgCount(call.name, 2, 2, call.args);
     Cell& cursor = call.args;
     const Cell key = call.lisp.EvalNextArg(cursor);
+    const Interpreter::ValueRoot kept(call.lisp, key);
     Cell list = NextList(call, cursor);
     call.result = MakeNil();
     const int count = call.lisp.ListLength(list);

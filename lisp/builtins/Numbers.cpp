@@ -103,6 +103,7 @@ void CodeChar(BuiltinCall& call) {
 void EvalValue(BuiltinCall& call) {
     Cell& cursor = call.args;
     const Cell value = call.lisp.EvalNextArg(cursor);
+    const Interpreter::ValueRoot kept(call.lisp, value);
     call.result = call.lisp.Eval(value);
 }
 

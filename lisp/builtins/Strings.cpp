@@ -1,5 +1,6 @@
 #include "Strings.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -49,14 +50,18 @@ void SubstituteString(BuiltinCall& call) {
     const std::string text = NextText(call, cursor);
     const std::string find = NextText(call, cursor);
     const std::string replacement = NextText(call, cursor);
-    call.result = MakeString(jstr::JReplaceAll(text, find, replacement));
+    try {
+        call.result = MakeString(jstr::JReplaceAll(text, find, replacement, kMaxTextLength));
+    } catch (const std::length_error&) {
+        throw TextTooLong();
+    }
 }
 
 // Always at least one element; a separator at the very end adds no empty last element.
 void SplitString(BuiltinCall& call) {
     std::string rest = call.values[0].carText.str();
     const std::string separator = call.values[1].carText.str();
-    Interpreter::ListBuilder parts(call.lisp);
+    Interpreter::ListBuilder parts(call.lisp, call.args.location);
     do {
         parts.Add(MakeString(jstr::JCutToken(rest, separator)));
     } while (!rest.empty());

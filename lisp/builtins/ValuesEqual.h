@@ -6,8 +6,11 @@
 namespace lisp {
 
 // Different types are never equal; nil equals nil and t equals t; integers by value; texts by
-// their bytes; lists by their printed forms (structural). Symbols are equal when they name the
-// same symbol (names compared as the symbol lookup folds them); quit markers always are.
+// their bytes. Lists are equal when they would print alike: the same shape, quote marks and
+// dotted ends, with atoms that print the same text (symbols as written, so case counts inside
+// a list). They are compared cell by cell, never printed, and a cell met on both sides at once
+// (shared structure) is equal at once. Symbols on their own are equal when they name the same
+// symbol (names compared as the symbol lookup folds them); quit markers always are.
 bool ValuesEqual(const Interpreter& lisp, const Cell& a, const Cell& b);
 
 }  // namespace lisp

@@ -1,11 +1,12 @@
-// The reader and evaluator on the dry-run desktop: any script text, line by line as vesk -e
-// gives it. Built-ins that touch files are left out (a fuzzed script could remove any file), and
-// a step bound ends endless loops.
-#include <algorithm>
+// The reader and evaluator on the dry-run desktop with vesk's headless window (the menu, the
+// form and their settings): any script text, line by line as vesk -e gives it. The file
+// built-ins work inside a scratch folder emptied before each run, on plain names written as
+// literals (a fuzzed script could otherwise reach any file), and a step bound ends endless
+// loops.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <set>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "DryRunHost.h"
 #include "Interpreter.h"
 #include "LispError.h"
+#include "ScratchFolder.h"
 #include "VeskDesktop.h"
 
 namespace {
@@ -48,16 +50,43 @@ class SteppedHost : public host::DryRunHost {
     bool counting_ = true;
 };
 
-lisp::BuiltinTables WithoutFileChanges(lisp::BuiltinTables tables) {
-    static const std::set<std::string_view> kLeftOut = {
-        "copy-file",     "move-file",     "delete-file",  "create-directory",
-        "delete-directory", "write-inifile", "read-inifile", "strings-save",
-        "strings-load",  "load",          "load-string"};
+// The built-ins that name files, and each one's own handler.
+std::map<std::string_view, lisp::BuiltinHandler>& FileHandlers() {
+    static std::map<std::string_view, lisp::BuiltinHandler> handlers = {
+        {"copy-file", nullptr},        {"move-file", nullptr},     {"delete-file", nullptr},
+        {"create-directory", nullptr}, {"delete-directory", nullptr},
+        {"write-inifile", nullptr},    {"read-inifile", nullptr},  {"strings-save", nullptr},
+        {"strings-load", nullptr},     {"load", nullptr}};
+    return handlers;
+}
+
+// A name within the current folder: no separator, drive or parent, nothing hidden.
+bool IsPlainName(std::string_view name) {
+    return !name.empty() && name.size() <= 64 && name.front() != '.' &&
+           name.find_first_of(std::string_view("/\\:\0", 4)) == std::string_view::npos;
+}
+
+// A file built-in whose arguments are all literals, the texts among them plain names.
+void ConfinedFileBuiltin(lisp::BuiltinCall& call) {
+    lisp::Cell cursor = call.args;
+    while (cursor.carType == lisp::ctList) {
+        const lisp::Cell arg = call.lisp.NextArg(cursor);
+        const bool literal = (arg.carType == lisp::ctString && IsPlainName(arg.carText.view())) ||
+                             arg.carType == lisp::ctInteger || arg.carType == lisp::ctNil ||
+                             arg.carType == lisp::ctT;
+        if (!literal) throw lisp::LispError("fuzz: file arguments are plain names as literals");
+    }
+    FileHandlers().at(call.name)(call);
+}
+
+lisp::BuiltinTables WithConfinedFiles(lisp::BuiltinTables tables) {
     for (lisp::BuiltinTable& table : tables) {
-        auto& rows = table.rows;
-        rows.erase(std::remove_if(rows.begin(), rows.end(),
-                                  [](const lisp::BuiltinRow& row) { return kLeftOut.count(row.name) > 0; }),
-                   rows.end());
+        for (lisp::BuiltinRow& row : table.rows) {
+            const auto file = FileHandlers().find(row.name);
+            if (file == FileHandlers().end()) continue;
+            file->second = row.handler;
+            row.handler = ConfinedFileBuiltin;
+        }
     }
     return tables;
 }
@@ -78,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     player.ExeDir = "/nonexistent/";
     vesk::VeskDesktop automation(desktop, player);
     lisp::Embedding embedding = automation.Embedding();
-    embedding.tables = WithoutFileChanges(std::move(embedding.tables));
+    embedding.tables = WithConfinedFiles(std::move(embedding.tables));
+    fuzz::EnterEmptyScratchFolder();
     const auto lisp = std::make_unique<lisp::Interpreter>(desktop, std::move(embedding));
     try {
         lisp->EvaluateConsoleText(Lines(std::string(reinterpret_cast<const char*>(data), size)));

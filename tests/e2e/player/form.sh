@@ -19,6 +19,10 @@ player_script "$E2E_OUT/form.l" "(setq *form-historyfile* \"$(player_winpath "$E
 (open-form finished)"
 player_start "-f=$(player_winpath "$E2E_OUT/form.l")"
 e2e_driver find form --class TForm_SG --timeout 10000 >/dev/null || e2e_fail "no form"
+# The new form takes the focus a moment after it shows (under Wine from the X server): keys sent
+# before that are lost, so the form settles and is brought forward first.
+e2e_driver settle form --class TForm_SG --timeout 10000 || e2e_fail "the form did not settle"
+e2e_driver activate form
 
 grid_is() {  # what, the three values expected in the grid's rows
     local what=$1 text

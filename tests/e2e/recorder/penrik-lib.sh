@@ -1,8 +1,8 @@
 # shellcheck shell=bash
 # Shared steps of the recorder's end-to-end tests; sourced after "$E2E_LIB".
 # Penrik runs from a folder of the test's own (WORK), where it keeps Penrik.INI, temp_rec.l and
-# Tolvex.MNU. Every recorded change is waited for in the memo before the next one is made: the
-# recorder polls, and two changes within one poll would leave only the later line.
+# Tolvex.MNU. Most steps wait for each recorded change in the memo before the next one is made,
+# so that a failure names the change that was lost.
 
 readonly PENRIK="Penrik V0.21b"
 readonly MEMO='#101'
@@ -12,11 +12,33 @@ readonly SPARLO=Dummy
 
 WORK=$E2E_OUT/work
 RECORDED=()
+# What Penrik.INI asks for, read when Penrik starts: clicks relative to their window (the
+# window's origin lines before its first click), and pauses, which the memo is compared without.
+PENRIK_WINDOWS=0 PENRIK_PAUSES=0
+# The memo's text as last seen matching RECORDED, pauses included.
+MEMO_SEEN=
+
+# Busy loops that load the machine while a figure is taken (LOAD=N in the tests that take one).
+_penrik_busy=()
+penrik_load_start() {
+    local i
+    for ((i = 0; i < $1; i++)); do
+        (while :; do :; done) &
+        _penrik_busy+=($!)
+    done
+}
+penrik_load_end() {
+    local pid
+    for pid in "${_penrik_busy[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${_penrik_busy[@]}"; do wait "$pid" 2>/dev/null || true; done
+    _penrik_busy=()
+}
 
 # A failed step may leave a modifier or a mouse button down, which would spoil the tests after
-# this one: they are let go before the library's own exit steps.
+# this one: they are let go before the library's own exit steps, and the busy loops are ended.
 _penrik_on_exit() {
     local status=$?
+    penrik_load_end
     if ((status != 0)); then
         e2e_driver key-up SHIFT --then key-up CTRL --then key-up ALT --then mouse-up \
             >/dev/null 2>&1 || true
@@ -27,18 +49,27 @@ _penrik_on_exit() {
 }
 trap _penrik_on_exit EXIT
 
-# A fresh folder holding a copy of Penrik.exe; $1 (optional) is Penrik.INI's text.
+# A fresh folder holding a copy of Penrik.exe; $1 (optional) is Penrik.INI's text. PENRIK_EXE
+# names another Penrik.exe to copy (an older build, to compare figures by hand).
 penrik_prepare() {
     rm -rf "$WORK" && mkdir -p "$WORK"
-    cp "$E2E_BIN/Penrik.exe" "$WORK/"
+    cp "${PENRIK_EXE:-$E2E_BIN/Penrik.exe}" "$WORK/Penrik.exe"
     [[ -z ${1:-} ]] || printf '%s' "$1" >"$WORK/Penrik.INI"
 }
 
 # The Windows form of a path under the Unix root (Wine's drive Z:).
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 
+# The value of a key of Penrik.INI's [Options] in WORK; 0 when it is not there.
+penrik_option() {
+    local value
+    value=$(tr -d '\r' <"$WORK/Penrik.INI" 2>/dev/null | sed -n "s/^$1=//p" | tail -1)
+    echo "${value:-0}"
+}
+
 penrik_start() {
-    RECORDED=()
+    RECORDED=() MEMO_SEEN= _penrik_window=
+    PENRIK_WINDOWS=$(penrik_option Windows) PENRIK_PAUSES=$(penrik_option Pauses)
     e2e_start "$WORK/Penrik.exe"
     PENRIK_PID=$E2E_PID
     e2e_driver find "$PENRIK" --class TForm1 --timeout 15000 >/dev/null ||
@@ -53,13 +84,27 @@ sparlo_start() {
         e2e_fail "the Sparlo window did not appear"
 }
 
-# Waits until the memo holds exactly the recorded lines.
+# The condition that the memo holds the recorded lines once its pauses are left out.
+_penrik_memo_unpaused() {
+    local lines
+    lines=$(e2e_driver text "$PENRIK" "$MEMO" | tr -d '\r' | grep -v '^(sleep [0-9]*)$') || true
+    [[ $lines == "$(printf '%s\n' "${RECORDED[@]}")" ]] || { echo "$lines"; return 1; }
+}
+
+# Waits until the memo holds exactly the recorded lines (and, with Pauses, any pauses).
 penrik_expect_memo() {
     local IFS=$'\n' text
     text=$(printf '%s\r\n' "${RECORDED[@]}")
     text=${text%$'\r'}
+    if [[ $PENRIK_PAUSES != 0 ]]; then
+        e2e_wait_until 5 "the memo does not hold the lines ${RECORDED[*]}" _penrik_memo_unpaused
+        # The condition ran in a subshell of its own: the text it matched is read again here.
+        MEMO_SEEN=$(e2e_driver text "$PENRIK" "$MEMO")
+        return
+    fi
     e2e_driver wait-text "$PENRIK" "$MEMO" "$text" --timeout 5000 ||
         e2e_fail "the memo does not hold the lines ${RECORDED[*]}"
+    MEMO_SEEN=$text
 }
 
 # Adds a line to the expected recording and waits for it.
@@ -83,26 +128,32 @@ control_centre() {
     echo "$(((left + right) / 2)) $(((top + bottom) / 2))"
 }
 
-# A left click at the control, its press recorded before the button is let go.
+# A left click at the control of a window (of class TForm1), its press recorded before the
+# button is let go.
 penrik_click() {
-    local x y
+    local x y left top
     read -r x y < <(control_centre "$1" "$2")
     e2e_driver mouse-down "$x" "$y"
+    if [[ $PENRIK_WINDOWS == 1 ]]; then
+        if [[ $_penrik_window != "$1" ]]; then
+            RECORDED+=("(wait-window \"$1\" 10000)" "(activate-window \"$1\")"
+                "(set-origin (get-window-x-pos) (get-window-y-pos))")
+            _penrik_window=$1
+        fi
+        read -r left top _ < <(e2e_driver rect "$1" --class TForm1)
+        x=$((x - left)) y=$((y - top))
+    fi
     penrik_expect_line "(click $x $y \"l\")"
     e2e_driver mouse-up
 }
 
-# A click on one of Penrik's own buttons while it records: recorded on the press, dropped by
-# the button. Penrik is brought to the front first, as the user's click would bring it.
+# A click on one of Penrik's own buttons while it records: Penrik's own clicks are not part of
+# the recording. Penrik is brought to the front first, as the user's click would bring it.
 penrik_own_click() {
     local x y
     read -r x y < <(control_centre "$PENRIK" "$1")
     e2e_driver activate "$PENRIK" --class TForm1
-    e2e_driver mouse-down "$x" "$y"
-    RECORDED+=("(click $x $y \"l\")")
-    penrik_expect_memo
-    unset 'RECORDED[-1]'
-    e2e_driver mouse-up
+    e2e_driver mouse-down "$x" "$y" --then mouse-up
 }
 
 # The save dialog: the path typed as its file name and confirmed.
@@ -130,6 +181,8 @@ recording_text() {
     RECORDING=
     local line
     for line in "${RECORDED[@]}"; do RECORDING+=$line$'\r\n'; done
+    # Pauses are as long as the test's steps took: the memo as last seen has them.
+    [[ $PENRIK_PAUSES == 0 || -z $MEMO_SEEN ]] || RECORDING=${MEMO_SEEN%$'\r\n'}$'\r\n'
 }
 
 expect_file() {
@@ -155,4 +208,16 @@ penrik_record_hi() {
     e2e_driver key-up SHIFT
     penrik_expect_line '(key "[Shift--]")'
     penrik_key I '(key "I")'
+}
+
+# The memo's lines, one per output line (the memo's CR LF line ends made LF).
+penrik_memo_lines() {
+    e2e_driver text "$PENRIK" "$MEMO" | tr -d '\r'
+}
+
+# The condition that the memo holds $1 lines: prints what it holds when it does not.
+penrik_memo_holds() {
+    local count
+    count=$(penrik_memo_lines | grep -c .) || true
+    ((count == $1)) || { echo "the memo holds $count lines"; return 1; }
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Saving over an existing script. Quit with Alt+Q: nothing is dropped, so the Alt line stays;
-# answering Yes replaces the file and appends an entry to the existing menu file. Quit with the
-# mouse and No: the program ends with the old file and the menu file untouched. A menu file
-# that cannot be written is reported and leaves the recorder open and stopped.
+# Saving over an existing script. Quit with Alt+Q from Sparlo: the Alt press is not saved;
+# answering Yes replaces the file and appends an entry to the existing menu file, and saving
+# over it again adds none. Quit with the mouse and No: the program ends with the old file and
+# the menu file untouched. A menu file that cannot be written is reported and leaves the
+# recorder open and stopped.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=../e2e-lib.sh
 source "$E2E_LIB"
@@ -27,12 +28,18 @@ record_some() {
     penrik_record_hi
 }
 
-# Alt+Q on the recorder: the quit button's access key.
+# Alt+Q while Sparlo has the focus: the recorder's quit key in every window. Its Alt press is
+# recorded as it goes down, and dropped when the Q quits: the recording ends with no key held.
+# A click into the recorder's own text is not recorded. Answering Yes replaces the file and
+# appends an entry to the menu file, which lacks one for it.
 penrik_prepare "$SETTINGS"
 printf '%s' "$OLD_SCRIPT" >"$WORK/exist.l"
 printf '%s' "$OLD_MENU" >"$WORK/Tolvex.MNU"
 record_some
-e2e_driver activate "$PENRIK" --class TForm1
+read -r memo_x memo_y < <(control_centre "$PENRIK" "$MEMO")
+e2e_driver mouse-down "$memo_x" "$memo_y" --then mouse-up
+e2e_driver activate "$SPARLO" --class TForm1
+penrik_key END '(key "[End]")'
 e2e_driver key-down ALT
 penrik_expect_line '(key "[Alt++]")'
 e2e_driver key-down Q
@@ -41,14 +48,26 @@ e2e_driver key-up Q --then key-up ALT
 penrik_save_as "$WORK/exist.l"
 answer_overwrite '#6'
 penrik_expect_end
-# The Q may be polled before the quit runs; everything before it must be there.
+unset 'RECORDED[-1]'
 recording_text
-saved=$(cat "$WORK/temp_rec.l"; printf x)
-[[ $saved == "${RECORDING}x" || $saved == "${RECORDING}(key \"Q\")"$'\r\n'x ]] ||
-    e2e_expect_eq "temp_rec.l after Alt+Q" "${RECORDING}x" "$saved"
-e2e_expect_eq "replaced script" "$saved" "$(cat "$WORK/exist.l"; printf x)"
-expect_file "Tolvex.MNU" "$OLD_MENU"exist$'\t'"(load \"$(windows_path "$WORK/exist.l")\")"$'\r\n\r\n' \
-    "$WORK/Tolvex.MNU"
+expect_file "temp_rec.l after Alt+Q" "$RECORDING" "$WORK/temp_rec.l"
+expect_file "replaced script" "$RECORDING" "$WORK/exist.l"
+exist_entry=exist$'\t'"(load \"$(windows_path "$WORK/exist.l")\")"
+expect_file "Tolvex.MNU" "$OLD_MENU$exist_entry"$'\r\n\r\n' "$WORK/Tolvex.MNU"
+e2e_driver close "$SPARLO" --class TForm1
+wait "$SPARLO_PID" || true
+
+# Saved over once more, with the menu file's lines now ended by LF alone: it already lists the
+# file, so it is left as it is.
+rm "$WORK/temp_rec.l"
+menu_lf=$(tr -d '\r' <"$WORK/Tolvex.MNU"; printf x)
+printf '%s' "${menu_lf%x}" >"$WORK/Tolvex.MNU"
+record_some
+penrik_own_click "$QUIT"
+penrik_save_as "$WORK/exist.l"
+answer_overwrite '#6'
+penrik_expect_end
+expect_file "Tolvex.MNU listing the file already" "${menu_lf%x}" "$WORK/Tolvex.MNU"
 e2e_driver close "$SPARLO" --class TForm1
 wait "$SPARLO_PID" || true
 

@@ -171,6 +171,15 @@ void RunClose(const Args& args) {
     }
 }
 
+void RunMove(const Args& args) {
+    args.ExpectPositionals(3, 3);
+    if (!SetWindowPos(TargetWindow(args), nullptr, Coordinate(args, 1, "LEFT"),
+                      Coordinate(args, 2, "TOP"), 0, 0,
+                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE)) {
+        throw std::runtime_error("could not move the window");
+    }
+}
+
 void RunForeground(const Args& args) {
     args.ExpectPositionals(0, 0);
     HWND hwnd = GetForegroundWindow();
@@ -200,6 +209,7 @@ const std::vector<Command>& Commands() {
         {"children", "TITLE", {"any"}, window, RunChildren},
         {"wait-text", "TITLE CONTROL TEXT [--timeout MS]", {"any"}, window, RunWaitText},
         {"close", "TITLE", {"any"}, window, RunClose},
+        {"move", "TITLE LEFT TOP", {"any"}, window, RunMove},
         {"foreground", "", {}, {}, RunForeground},
         {"mouse-down", "X Y [--right]", {"right"}, {}, RunMouseDown},
         {"mouse-up", "[--right]", {"right"}, {}, RunMouseUp},

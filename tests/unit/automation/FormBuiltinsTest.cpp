@@ -109,6 +109,17 @@ TEST_F(OpenFormTest, AMenuClickRunsItsActionWhileTheFormWaits) {
     EXPECT_EQ((Strings{"a", "done"}), window.menuItems);
 }
 
+// Collecting at every new cell: the clicked action, run while the form waits, drops the menu
+// it came from and builds lists; the action and what it keeps come through whole.
+TEST_F(OpenFormTest, AMenuActionRunWhileTheFormWaitsKeepsWhatItHolds) {
+    Lisp().CheckCells(true);
+    window.onWait = [this] { automation::MenuItemClicked(Lisp(), window.menuForm, 1); };
+    EXPECT_EQ("((1 2 )  (3 ) )  ",
+              Run(Form("(setq *menu* (list (list \"a\") (list \"b\" 'progn '(setq *menu* nil)\n"
+                       "  '(setq kept (list (list 1 2) (list 3))) '(setq finished t))))\n"
+                       "(setq finished nil)\n(open-form finished)\nkept")));
+}
+
 TEST_F(OpenFormTest, ErrorsLeaveTheIdlePlayer) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"(open-form (car 5))", "引数の属性が不正です"},
@@ -127,6 +138,50 @@ TEST_F(OpenFormTest, ErrorsLeaveTheIdlePlayer) {
         const std::string log = Joined(window.log);
         EXPECT_EQ(kIdle, log.substr(log.size() - kIdle.size())) << script;
     }
+}
+
+// Every size and position is checked where it is read: the extremes of its range open the
+// form, one step beyond is refused with the variable and its value, before the window changes.
+TEST_F(OpenFormTest, SizeAndPositionSettingsAreRangeChecked) {
+    const struct {
+        const char* variable;
+        int lowest;
+        int highest;
+    } ranges[] = {
+        {"*form-top*", -32768, 32767},      {"*form-left*", -32768, 32767},
+        {"*form-height*", 0, 32767},        {"*form-width*", 0, 32767},
+        {"*form-rowcount*", 0, 65535},      {"*form-colwidth*", 0, 32767},
+        {"*form-fontsize*", 1, 1638},
+    };
+    for (const auto& range : ranges) {
+        const std::string variable = range.variable;
+        for (const long long value : {static_cast<long long>(range.lowest),
+                                      static_cast<long long>(range.highest)}) {
+            const std::string setting = "(setq " + variable + " " + std::to_string(value) + ")\n";
+            EXPECT_EQ("t ", Run(Form(setting + "(open-form t)"))) << setting;
+        }
+        for (const long long value : {range.lowest - 1LL, range.highest + 1LL, -2147483648LL,
+                                      2147483647LL}) {
+            const std::string setting = "(setq " + variable + " " + std::to_string(value) + ")\n";
+            window.log.clear();
+            EXPECT_EQ("line  4：( open-form ) 引数の属性が不正です：" + variable + " " +
+                          std::to_string(value) + " ",
+                      ErrorOf(Form(setting + "(open-form t)")))
+                << setting;
+            EXPECT_EQ(std::string::npos, Joined(window.log).find("show form")) << setting;
+        }
+    }
+}
+
+TEST_F(OpenFormTest, TheExtremesOfTheRangesStayInTheirArithmetic) {
+    Run(Form("(setq *form-top* -32768)\n(setq *form-height* 32767)\n(setq *form-left* -32768)\n"
+             "(setq *form-width* 0)\n(setq *form-colwidth* 32767)\n(setq *form-rowcount* 0)\n"
+             "(open-form t)"));
+    EXPECT_EQ(768 - 32768 - 32767, window.look.top);
+    EXPECT_EQ(1024 - 32768, window.look.left);
+    EXPECT_EQ(0, window.look.valueWidth);  // a label column wider than the form leaves none
+    EXPECT_EQ((Strings{"[End]"}), window.grid.labels);
+    EXPECT_EQ((Strings{"[END]"}), window.grid.values);
 }
 
 TEST_F(OpenFormTest, AWrongArgumentCountChangesNothing) {

@@ -28,6 +28,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{{"A", "B", "C", "D", "E"}, 2, {"A", "B", "[End]"}},
                       LabelCase{{"A", "B", "C"}, 7, {"A", "B", "C", "A", "B", "C", "A", "[End]"}},
                       LabelCase{{"A"}, 0, {"[End]"}}, LabelCase{{}, 0, {"[End]"}},
+                      // no data rows below zero: the end row alone
+                      LabelCase{{"A"}, -1, {"[End]"}}, LabelCase{{}, -2147483647, {"[End]"}},
                       LabelCase{{"", "x"}, 3, {"", "x", "", "[End]"}}));
 
 FormGrid GridOf(Strings values, int row = 0) {

@@ -83,6 +83,12 @@ TEST_F(AutomationFixture, OpenMenuRejectsBadVariables) {
         {"(setq *menu-position* '(\"a\" 1))", kTypeError},
         {"(setq *menu-position* '(1 b))", kTypeError},
         {"(setq *menu-wait* \"200\")", kTypeError},
+        // settings out of range name the variable and its value
+        {"(setq *menu-wait* -1)", "引数の属性が不正です：*menu-wait* -1 "},
+        {"(setq *menu-position* '(32768 0))", "引数の属性が不正です：*menu-position* 32768 "},
+        {"(setq *menu-position* '(0 -32769))", "引数の属性が不正です：*menu-position* -32769 "},
+        {"(setq *menu-position* '(-2147483648 0))",
+         "引数の属性が不正です：*menu-position* -2147483648 "},
         {"(setq *menu* '(\"a\"))", kTypeError},
         {"(setq *menu* '((a)))", kTypeError},
         {"(setq *menu* '(nil))", kTypeError},

@@ -175,6 +175,50 @@ TEST_F(AutomationFixture, LongTextsDoNotExhaustTheStackAndLongPatternsAreRefused
               ErrorOf("(string-match-reg \"x{2,99999999999999999999}\" \"x\")"));
 }
 
+// Program size times text is bounded, with the function's name.
+TEST_F(AutomationFixture, ASearchTooBigForItsTextIsRefused) {
+    const std::string pattern = "(.?.?.?.?.?.?.?.?.?){999}b";
+    const auto call = [&pattern](std::size_t size) {
+        return "(string-match-reg \"" + pattern + "\" \"" + std::string(size, 'a') + "\")";
+    };
+    EXPECT_EQ("nil ", Run(call(200)));
+    EXPECT_EQ("line  1：( string-match-reg ) 正規表現と文字列の組み合わせが大きすぎます：" + pattern,
+              ErrorOf(call(30000)));
+}
+
+// A desktop whose break key goes down after a number of queries, and whose user answers Yes to
+// the question whether to abort.
+class BreakKeyHost : public host::DryRunHost {
+  public:
+    BreakKeyHost(host::Trace trace, int quietQueries)
+        : DryRunHost(std::move(trace), {}, {}), quiet_(quietQueries) {
+        SetKeysMayBeDown(true);
+    }
+    bool IsKeyDown(int vk) override { return vk == 27 && ++queries > quiet_; }
+    host::BoxAnswer ShowMessageBox(const host::MessageBoxRequest&) override {
+        return host::BoxAnswer::Yes;
+    }
+    int queries = 0;
+
+  private:
+    int quiet_;
+};
+
+// The break key is asked as a long search goes on, and ends it.
+TEST_F(AutomationFixture, TheBreakKeyEndsALongSearch) {
+    const auto call = [](std::size_t size) {
+        return "(string-match-reg \"(a|b)*c\" \"" + std::string(size, 'a') + "\")";
+    };
+    auto counting = std::make_unique<BreakKeyHost>(NewTrace(), 1000000);
+    BreakKeyHost& host = *counting;
+    Install(std::move(counting));
+    EXPECT_EQ("nil ", Run(call(10)));
+    const int beforeTheSearch = host.queries;  // the evaluation's own checks
+    Install(std::make_unique<BreakKeyHost>(NewTrace(), beforeTheSearch));
+    EXPECT_EQ("nil ", Run(call(10)));
+    EXPECT_EQ("ユーザーアボート", ErrorOf(call(100000)));
+}
+
 TEST_F(AutomationFixture, CopyrightStartsWithThePlayerTitle) {
     EXPECT_EQ("\"Tolvex V0.88  Vesk Lisp desktop automation\" ", Run("(__copyright)"));
 }

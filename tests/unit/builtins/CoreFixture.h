@@ -38,6 +38,8 @@ class CoreFixture {
 
     // The printed value of the last form, or the error report.
     std::string Run(const std::string& script) { return test_support::Outcome(lisp_, script); }
+    // A collection at every new cell (lisp/CellHeap.h).
+    void CheckCells() { lisp_.CheckCells(true); }
 
   private:
     host::DryRunHost host_;

@@ -256,6 +256,35 @@ TEST_F(SystemFixture, LoadOfAMissingFileIsAnError) {
     }
 }
 
+// Collecting at every new cell: a function's argument and the values of the file it loads all
+// come through whole (the file's forms, read in the middle of the call, are the loader's roots).
+TEST_F(SystemFixture, AFunctionThatLoadsAFileKeepsWhatItHolds) {
+    CheckCells();
+    TempFolder folder;
+    folder.WriteFile("lib.l", "(setq b (list 3 4))\r\n(defun g (x) (cons x (list 6)))\r\n");
+    EXPECT_EQ(Run("(defun f (a) (load " + Literal(folder / "lib.l") + ") (list a b (g 5)))\n" +
+                  "(f (list 1 2))"),
+              "((1 2 )  (3 4 )  (5 6 )  )   ");
+}
+
+// A file read when nearly every cell is live: the report names the file and the line where the
+// cells ran out.
+TEST_F(SystemFixture, AReadThatRunsOutOfCellsNamesTheLine) {
+    TempFolder folder;
+    std::string text = "(setq y 1)\r\n";
+    for (int line = 2; line <= 400; ++line) text += "(setq y (list 1 2 3 4 5 6 7 8 9))\r\n";
+    folder.WriteFile("big.l", text);
+    const std::string report =
+        ErrorOf("(setq x nil)\n(dotimes (i " + std::to_string(lisp::kCellCount - 2000) +
+                ") (setq x (cons i x)))\n(load " + Literal(folder / "big.l") + ")");
+    const std::string prefix = "line " + (folder / "big.l") + " ";
+    ASSERT_EQ(report.rfind(prefix, 0), 0u) << report;
+    const int line = std::stoi(report.substr(prefix.size()));
+    EXPECT_GT(line, 100);
+    EXPECT_LT(line, 400);
+    EXPECT_NE(report.find("使用できるセルがなくなりました"), std::string::npos) << report;
+}
+
 TEST_F(SystemFixture, ErrorsInsideALoadedFileNameItsPlace) {
     TempFolder folder;
     folder.WriteFile("bad.l", "(setq a 1)\r\n(car 1 2)\r\n");

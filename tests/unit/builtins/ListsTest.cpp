@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"(equal (subseq '(1 2 3) -1 1) '(1 2))", "t "},
         ScriptCase{"(subseq '(1 2 3) 2 2)", "nil "}, ScriptCase{"(subseq '(1 2 3) 3 1)", "nil "},
         ScriptCase{"(equal (subseq '((1) 2) 0 1) '((1)))", "t "},
-        ScriptCase{"(subseq '(1 2 3) 0 5000)", "使用できるセルがなくなりました"},
+        ScriptCase{"(subseq '(1 2 3) 0 2000000)", "line  1：使用できるセルがなくなりました"},
         ScriptCase{"(subseq nil 0)", "line  1：( subseq ) 引数の属性が不正です：nil "},
         ScriptCase{"(subseq \"a\" \"0\")", "line  1：( subseq ) 引数の属性が不正です：\"0\" "},
         ScriptCase{"(subseq \"a\" 0 t)", "line  1：( subseq ) 引数の属性が不正です：t "},

@@ -67,5 +67,32 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptCase{"(zenkaku-to-hankaku nil)",
                                  "line  1：( zenkaku-to-hankaku ) 引数の属性が不正です：nil "}));
 
+// A text never passes 64 MiB: the function that would make a longer one says so.
+TEST(MaximumLengthTest, TheFunctionThatWouldPassItSaysSo) {
+    const std::string doubled = "(setq s \"ab\")\n(dotimes (i 25) (setq s (concat s s)))\n";
+    const std::string tooLong = "文字列が最大の長さを超えます：67108864 バイト";
+    const struct {
+        std::string script;
+        std::string expected;
+    } cases[] = {
+        {doubled + "(length s)", "67108864 "},
+        {doubled + "(length (string-upcase s))", "67108864 "},
+        {doubled + "(concat s \"c\")", "line  3：( concat ) " + tooLong},
+        {"(setq s \"ab\")\n(dotimes (i 31) (setq s (concat s s)))", "line  2：( concat ) " + tooLong},
+        {doubled + "(format \"%s%s\" s s)", "line  3：( format ) " + tooLong},
+        {doubled + "(format \"%s.\" s)", "line  3：( format ) " + tooLong},
+        {doubled + "(substitute-string s \"a\" \"aa\")", "line  3：( substitute-string ) " + tooLong},
+        {doubled + "(hankaku-to-zenkaku s)", "line  3：( hankaku-to-zenkaku ) " + tooLong},
+        // the printer stops as its text grows: 2^20 leaves of 1 MiB each
+        {"(setq s \"ab\")\n(dotimes (i 19) (setq s (concat s s)))\n"
+         "(setq x s)\n(dotimes (i 20) (setq x (list x x)))\nx",
+         tooLong},
+    };
+    for (const auto& test : cases) {
+        CoreFixture fixture;
+        EXPECT_EQ(test.expected, fixture.Run(test.script)) << test.script;
+    }
+}
+
 }  // namespace
 }  // namespace core_test

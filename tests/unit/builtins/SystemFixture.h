@@ -72,6 +72,8 @@ class SystemFixture : public ::testing::Test {
     std::vector<std::string> TraceLines() { return test_support::TakeTraceLines(trace_); }
 
     RecordingHost& Host() { return *host_; }
+    // A collection at every new cell (lisp/CellHeap.h).
+    void CheckCells() { lisp_->CheckCells(true); }
 
     session::PlayerState player;
     test_support::BlockCountdownProbe countdown{player};

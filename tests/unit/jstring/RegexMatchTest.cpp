@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "JString.h"
+#include "RegexCache.h"
 #include "RegexCompiler.h"
 #include "RegexMatch.h"
 
@@ -166,6 +167,81 @@ TEST(RegexSearchTest, LongTextsAreSearchedInOnePass) {
     EXPECT_EQ(text.size() - 2, FindRegexMatch("ac", text.substr(1) + "c"));
     EXPECT_EQ(text.size() - 3, FindRegexMatch("a{3}$", text));
     EXPECT_EQ(0u, FindRegexMatch("a{1000}", text));
+}
+
+// A class tested by table and binary search holds exactly the characters listed, whatever
+// their number, order and overlaps.
+TEST(RegexClassTest, ManyDoubleByteCharactersAndRangesAreFoundExactly) {
+    std::string listed;
+    std::vector<std::pair<int, int>> expected;
+    const auto add = [&](int low, int high) {
+        const auto put = [&listed](int code) {
+            if (code > 255) listed += static_cast<char>(code >> 8);
+            listed += static_cast<char>(code & 0xFF);
+        };
+        put(low);
+        if (high != low) {
+            listed += '-';
+            put(high);
+        }
+        expected.emplace_back(low, high);
+    };
+    for (int trail = 0x40; trail < 0xFC; trail += 2) add(0x8800 + trail, 0x8800 + trail);
+    for (int lead = 0x89; lead < 0x9F; lead += 3) add(lead * 256 + 0x50, lead * 256 + 0x7E);
+    add(0x8A60, 0x8B60);     // overlaps the ranges above
+    add(0x9950, 0x9951);     // adjacent to the next
+    add(0x9952, 0x9960);
+    add('~', 0x82A0);        // from single bytes into double-byte codes
+    add(0xB1, 0xB3);         // half-width katakana
+    add('a', 'a');
+    const jstr::RegexProgram program = jstr::CompileRegex("[" + listed + "]");
+    const jstr::RegexProgram negated = jstr::CompileRegex("[^" + listed + "]");
+    for (int code = 0; code < 0x10000; ++code) {
+        bool inside = false;
+        for (const auto& [low, high] : expected) inside = inside || (low <= code && code <= high);
+        ASSERT_EQ(inside, program.classes[0].Matches(code)) << std::hex << code;
+        ASSERT_EQ(!inside, negated.classes[0].Matches(code)) << std::hex << code;
+    }
+}
+
+TEST(RegexSearchTest, ProgramSizeTimesTextIsBounded) {
+    const jstr::RegexProgram program = jstr::CompileRegex("(.?.?.?.?.?.?.?.?.?){999}b");
+    const std::size_t allowed = jstr::kMaxSearchWork / program.code.size() - 1;
+    EXPECT_EQ(std::nullopt, FindRegexMatch(program, std::string(allowed / 1000, 'a')));
+    try {
+        FindRegexMatch(program, std::string(allowed + 1, 'a'));
+        ADD_FAILURE() << "a search beyond the bound ran";
+    } catch (const RegexError& error) {
+        EXPECT_STREQ("正規表現と文字列の組み合わせが大きすぎます", error.what());
+    }
+}
+
+// The caller's poll is called as the search goes, and what it throws ends the search.
+TEST(RegexSearchTest, ThePollIsCalledAsTheTextIsWalked) {
+    const jstr::RegexProgram program = jstr::CompileRegex("(a|b)*c");
+    const std::string text(100 * jstr::kPollInterval, 'a');
+    int polls = 0;
+    EXPECT_EQ(std::nullopt, FindRegexMatch(program, text, [&polls] { ++polls; }));
+    EXPECT_EQ(100, polls);
+    struct Stopped {};
+    EXPECT_THROW(FindRegexMatch(program, text, [] { throw Stopped{}; }), Stopped);
+}
+
+TEST(RegexCacheTest, KeepsTheMostRecentlyUsedPrograms) {
+    jstr::RegexCache cache;
+    const auto first = cache.Program("a+");
+    EXPECT_EQ(first, cache.Program("a+"));
+    for (std::size_t i = 1; i < jstr::RegexCache::kCapacity; ++i) {
+        cache.Program("b{" + std::to_string(i) + "}");
+    }
+    EXPECT_EQ(first, cache.Program("a+"));  // used again: now the newest
+    cache.Program("c");                     // pushes out the oldest, b{1}
+    EXPECT_EQ(first, cache.Program("a+"));
+    const auto oldest = cache.Program("b{1}");
+    EXPECT_NE(nullptr, oldest);
+    EXPECT_EQ(0u, FindRegexMatch(*oldest, "b"));
+    EXPECT_THROW(cache.Program("("), RegexError);
+    EXPECT_THROW(cache.Program("("), RegexError);  // a fault is not kept
 }
 
 }  // namespace

@@ -80,6 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"(dotimes (i 3) 1)", "nil "}, Case{"(dotimes (i 3 i) 1)", "i "},
                       Case{"(setq n 0) (dotimes (i 0) (setq n 1)) n", "0 "},
                       Case{"(dotimes (i 5) (when (> i 2) (return i)))", "nil "},
+                      // the loop counts on its own, whatever the body does to the variable
+                      Case{"(setq n 0) (dotimes (i 10) (incf n) (setq i 2147483647)) n", "10 "},
+                      Case{"(setq n 0) (dotimes (i 3) (incf n) (setq i \"x\")) n", "3 "},
+                      Case{"(setq n 0) (dotimes (i 4) (setq n (+ n i)) (setq i -5)) n", "6 "},
+                      Case{"(setq n 0) (dotimes (i 3) (setq n (+ n i)) (setq i nil)) n", "3 "},
                       Case{"(let ((a 1) (b a)) b)", "1 "}, Case{"(let (a) a)", "nil "},
                       Case{"(setq a 5) (let ((a 1)) a) a", "5 "},
                       Case{"(setq a 2147483647) (incf a)", "-2147483648 "},
@@ -173,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"(+ 1 \"a\")", "line  1：( + ) 引数の属性が不正です：\"a\" "},
                       Case{"(+)", "line  1：( + ) 引数の数が不正です：nil "},
                       Case{"(load-string 5)", "line  1：( load-string ) 引数の属性が不正です：5 "},
-                      Case{"(load-string \"(foo\")", "「(」が 1 個過剰です"},
+                      Case{"(load-string \"(foo\")", "line load-string 1：「(」が 1 個過剰です"},
                       Case{"(load-string \"(foo)\")",
                            "line load-string 1：シンボル属性が関数ではありません：foo"}));
 

@@ -46,9 +46,11 @@ TEST_F(LispFixture, TokensCarryPlaceAndLineAfterIncludes) {
     EXPECT_EQ(lisp.TokenLocation(0), "f.l 1");
 }
 
+// Counted, and named by the line of the outermost list still open.
 TEST_F(LispFixture, UnclosedParenthesesAreCounted) {
-    EXPECT_EQ(ErrorOf("(a (b"), "「(」が 2 個過剰です");
-    EXPECT_EQ(ErrorOf("(a \"(\""), "「(」が 1 個過剰です");
+    EXPECT_EQ(ErrorOf("(a (b"), "line  1：「(」が 2 個過剰です");
+    EXPECT_EQ(ErrorOf("(a \"(\""), "line  1：「(」が 1 個過剰です");
+    EXPECT_EQ(ErrorOf("(a)\n(b\n(c)\n(d"), "line  2：「(」が 2 個過剰です");
     EXPECT_EQ(ErrorOf("(a))"), "line  1：「)」が過剰です");
 }
 
@@ -127,6 +129,22 @@ TEST_F(LispFixture, DeepNestingIsReported) {
     EXPECT_EQ(ErrorOf("'" + deep), "line  1：リストの入れ子が深すぎます");
     EXPECT_EQ(ErrorOf("(setq x nil) (dotimes (i 1500) (setq x (list x))) x"),
               "リストの入れ子が深すぎます");
+}
+
+// A sub-list referred to again prints as it did the first time, and the nesting it adds where
+// it is met again still counts.
+TEST_F(LispFixture, SharedSubListsPrintAsCopiesWould) {
+    EXPECT_EQ(Run("(setq a '(1 (2 \"x\") (3 . 4))) (list a 'b a (cons a a))"),
+              Run("'((1 (2 \"x\") (3 . 4)) b (1 (2 \"x\") (3 . 4)) ((1 (2 \"x\") (3 . 4)) 1 "
+                  "(2 \"x\") (3 . 4)))"));
+    EXPECT_EQ(ErrorOf("(setq y nil) (dotimes (i 990) (setq y (list y)))\n"
+                      "(setq d y) (dotimes (i 20) (setq d (list d))) (list y d)"),
+              "リストの入れ子が深すぎます");
+    EXPECT_EQ(ErrorOf("(setq x 1) (dotimes (i 1000) (setq x (list x x))) x"),
+              "リストの入れ子が深すぎます");
+    // 2^28 leaves: the text reaches the maximum length long before
+    EXPECT_EQ(ErrorOf("(setq x 1) (dotimes (i 28) (setq x (list x x))) x"),
+              "文字列が最大の長さを超えます：67108864 バイト");
 }
 
 TEST_F(LispFixture, LongListsNeitherRecurseNorOverflow) {

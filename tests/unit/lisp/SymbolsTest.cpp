@@ -9,10 +9,13 @@ namespace {
 
 using Symbols = LispFixture;
 
-TEST_F(Symbols, TheLastCellCanBeTakenAndNoMore) {
-    while (lisp.CellsUsed() < lisp::kCellCount) lisp.AllocCell();
-    EXPECT_EQ(test_support::ReportOf([&] { lisp.AllocCell(); }), "使用できるセルがなくなりました");
+// Live cells up to the limit, the one more refused where it was wanted; garbage is no limit.
+TEST_F(Symbols, TheLastLiveCellCanBeTakenAndNoMore) {
+    lisp.CheckCells(false);  // a million collections of the check mode would only cost time
+    EXPECT_EQ(ErrorOf("(setq x nil)\n(dotimes (i 2000000) (setq x (cons i x)))"),
+              "line  2：使用できるセルがなくなりました");
     EXPECT_EQ(lisp.CellsUsed(), lisp::kCellCount);
+    EXPECT_EQ(Run("(dotimes (i 300000) (list 1 2 3 4 5))"), "nil ");
 }
 
 // Enters new names up to the table's top; one more is refused and the table stays full.
@@ -39,14 +42,16 @@ TEST(SymbolHash, MixesFirstLastAndEveryThirdByteIntoBuckets1To128) {
 }
 
 TEST_F(Symbols, RegistrationEntersTheNamesInOrder) {
-    EXPECT_EQ(lisp.SymbolCount(), 169);
+    EXPECT_EQ(lisp.SymbolCount(), 170);
     EXPECT_EQ(lisp.SymbolAt(1).name, "setq");
     EXPECT_EQ(lisp.SymbolAt(106).name, "char-code");
     EXPECT_EQ(lisp.SymbolAt(107).name, "key");
-    EXPECT_EQ(lisp.SymbolAt(141).name, "show-menu");
-    EXPECT_EQ(lisp.SymbolAt(142).name, "*ret*");
-    EXPECT_EQ(lisp.SymbolAt(168).name, "*menu*");
-    EXPECT_EQ(lisp.SymbolAt(169).name, "*hotkeys*");
+    EXPECT_EQ(lisp.SymbolAt(140).name, "__copyright");
+    EXPECT_EQ(lisp.SymbolAt(141).name, "wait-window");  // added after the documented names
+    EXPECT_EQ(lisp.SymbolAt(142).name, "show-menu");
+    EXPECT_EQ(lisp.SymbolAt(143).name, "*ret*");
+    EXPECT_EQ(lisp.SymbolAt(169).name, "*menu*");
+    EXPECT_EQ(lisp.SymbolAt(170).name, "*hotkeys*");
     int perAttribute[14] = {};
     for (const auto& r : lisp::StandardRegistration()) {
         for (int bit = 0; bit < 14; ++bit) perAttribute[bit] += (r.attribute >> bit) & 1;
@@ -59,7 +64,7 @@ TEST_F(Symbols, RegistrationEntersTheNamesInOrder) {
     EXPECT_EQ(perAttribute[11], 5);   // saOneValue
     EXPECT_EQ(perAttribute[12], 10);  // saArithmetic
     EXPECT_EQ(perAttribute[13], 4);   // saTwoIntegers
-    EXPECT_EQ(automation::AutomationRegistration().size(), 35u);
+    EXPECT_EQ(automation::AutomationRegistration().size(), 34u + 2u);
 }
 
 TEST_F(Symbols, GlobalsStartFromTheDefaults) {
@@ -249,7 +254,7 @@ TEST_F(Symbols, ASecondInitialisationStartsEmpty) {
     lisp.InitInterpreter();
     lisp.InitInterpreter();
     EXPECT_EQ(lisp.CellsUsed(), 0);
-    EXPECT_EQ(lisp.SymbolCount(), 169);
+    EXPECT_EQ(lisp.SymbolCount(), 170);
     EXPECT_EQ(lisp.LookupSymbol("a"), 0);
 }
 

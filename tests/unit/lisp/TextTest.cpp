@@ -72,5 +72,17 @@ TEST(TextPart, CountsCharactersAsItsBytesDo) {
     EXPECT_TRUE(counted.CharsAreBytes());
 }
 
+// No text passes the maximum length, however it is made; the size never wraps.
+TEST(TextLimitTest, NoTextPassesTheMaximumLength) {
+    const std::string largest(lisp::kMaxTextLength, 'a');
+    const lisp::Text text(largest);
+    EXPECT_EQ(text.size(), lisp::kMaxTextLength);
+    EXPECT_THROW(lisp::Text(largest + "b"), lisp::TextTooLong);
+    const lisp::Text parts[] = {text, lisp::Text("b")};
+    EXPECT_THROW(lisp::Text::Joined(parts, 2), lisp::TextTooLong);
+    const lisp::Text halves[] = {lisp::Text(largest.substr(0, 10)), lisp::Text(largest.substr(10))};
+    EXPECT_EQ(lisp::Text::Joined(halves, 2).size(), lisp::kMaxTextLength);
+}
+
 }  // namespace
 }  // namespace lisp_test

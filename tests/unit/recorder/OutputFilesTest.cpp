@@ -43,6 +43,33 @@ TEST(MenuEntryText, LoadsThePathAsWrittenThenAnEmptyLine) {
               recorder::MenuEntryText("C:\\m\\\x95\x5c.x.l"));
 }
 
+TEST(MenuListsPath, FindsAnEntryLoadingThePathWithEitherLineEnd) {
+    const std::string path = "C:\\macros\\login.l";
+    struct Case {
+        const char* what;
+        std::string menu;
+        bool listed;
+    };
+    const std::vector<Case> cases = {
+        {"an empty menu file", "", false},
+        {"the entry the recorder writes", recorder::MenuEntryText(path), true},
+        {"among others, LF line ends",
+         "first\t(load \"C:\\first.l\")\n\nlogin\t(load \"C:\\macros\\login.l\")\n\nx\t(y)\n",
+         true},
+        {"the last line without its end", "mine\t(load \"C:\\macros\\login.l\")", true},
+        {"another name, other letter case, blanks around",
+         "renamed\t (load \"c:\\MACROS\\LOGIN.L\") \r\n\r\n", true},
+        {"another path", "login\t(load \"C:\\macros\\login.lx\")\r\n", false},
+        {"a path inside it", "login\t(load \"C:\\macros\\old\\login.l\")\r\n", false},
+        {"another call of the path", "login\t(print \"C:\\macros\\login.l\")\r\n", false},
+        {"no TAB before the call", "(load \"C:\\macros\\login.l\")\r\n", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.listed, recorder::MenuListsPath(c.menu, path)) << c.what;
+    // 表 ends with the byte of a backslash, and its letter-like bytes keep their case.
+    EXPECT_TRUE(recorder::MenuListsPath(recorder::MenuEntryText("C:\\\x95\x5c.l"), "C:\\\x95\x5c.l"));
+    EXPECT_FALSE(recorder::MenuListsPath(recorder::MenuEntryText("C:\\\x82\x61.l"), "C:\\\x82\x41.l"));
+}
+
 TEST(RecorderDirOf, KeepsTheDirectoryWithItsBackslash) {
     const std::vector<EntryCase> cases = {
         {"C:\\tools\\Penrik.exe", "C:\\tools\\"},

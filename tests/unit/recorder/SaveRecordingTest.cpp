@@ -89,6 +89,19 @@ TEST_F(SaveRecordingTest, AnExistingFileIsReplacedOnYesAndEntriesAppended) {
     EXPECT_FALSE(fs::exists(dir_ / "login.l.~tmp"));
 }
 
+TEST_F(SaveRecordingTest, AFileSavedAgainIsListedOnce) {
+    const fs::path chosen = dir_ / "login.l";
+    EXPECT_EQ(recorder::AfterSave::EndProgram, Save(chosen));
+    EXPECT_EQ(recorder::AfterSave::EndProgram, Save(chosen, true));
+    EXPECT_EQ(Entry(chosen), Read(dir_ / "Tolvex.MNU"));
+    // A menu file with LF line ends, as an editor may leave it.
+    const std::string lf = "first\t(load \"C:\\first.l\")\n\nlogin\t(load \"" + chosen.string() + "\")\n";
+    Write(dir_ / "Tolvex.MNU", lf);
+    EXPECT_EQ(recorder::AfterSave::EndProgram, Save(chosen, true));
+    EXPECT_EQ(lf, Read(dir_ / "Tolvex.MNU"));
+    EXPECT_TRUE(reports.empty());
+}
+
 TEST_F(SaveRecordingTest, NoToOverwriteEndsWithTheOldFileUntouched) {
     const fs::path chosen = dir_ / "login.l";
     Write(chosen, "old script\r\n");

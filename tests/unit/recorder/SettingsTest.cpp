@@ -98,4 +98,31 @@ TEST(ReadNotLispMode, IsOnOnlyForOne) {
         EXPECT_EQ(c.notLisp, recorder::ReadNotLispMode(Ini(c.ini))) << c.ini;
 }
 
+TEST(ReadRecordingOptions, WindowsAndPausesFromTheRecordersFile) {
+    struct Case {
+        const char* settings;
+        const char* player;
+        recorder::RecordingOptions options;
+    };
+    const std::vector<Case> cases = {
+        {"", "", {false, false, 0}},
+        {"[Options]\r\nWindows=1\r\nPauses=700\r\n", "", {false, true, 700}},
+        {"[options]\r\nwindows=1\r\npauses=1\r\n", "", {false, true, 1}},
+        {"[Options]\r\nWindows=0\r\nPauses=0\r\n", "", {false, false, 0}},
+        {"[Options]\r\nWindows=2\r\nPauses=-300\r\n", "", {false, false, 0}},
+        {"[Options]\r\nWindows=yes\r\nPauses=soon\r\n", "", {false, false, 0}},
+        {"[Other]\r\nWindows=1\r\nPauses=700\r\n", "", {false, false, 0}},
+        // the line form comes from the player's file only
+        {"[Option]\r\nnotlisp=1\r\n", "", {false, false, 0}},
+        {"[Options]\r\nPauses=250\r\n", "[Option]\r\nnotlisp=1\r\n", {true, false, 250}},
+    };
+    for (const Case& c : cases) {
+        const recorder::RecordingOptions options =
+            recorder::ReadRecordingOptions(Ini(c.settings), Ini(c.player));
+        EXPECT_EQ(c.options.notLispMode, options.notLispMode) << c.settings << c.player;
+        EXPECT_EQ(c.options.windows, options.windows) << c.settings;
+        EXPECT_EQ(c.options.pausesMs, options.pausesMs) << c.settings;
+    }
+}
+
 }  // namespace

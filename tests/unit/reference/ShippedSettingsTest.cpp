@@ -1,5 +1,6 @@
 // The settings files shipped in the distribution, as packed (Shift-JIS, CR LF): every key is
-// present once, nothing else reads as a key, and each gives exactly the program's default.
+// present once, nothing else reads as a key, and each gives exactly the program's default, but
+// for the recorder's options beyond the documented ones, which the shipped file turns on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -81,11 +82,14 @@ TEST(ShippedSettings, PlayerFileGivesTheDefaults) {
     for (const auto& t : texts) EXPECT_EQ(t.shipped, t.expected) << t.key;
 }
 
-TEST(ShippedSettings, RecorderFileGivesTheDefaults) {
+TEST(ShippedSettings, RecorderFileGivesTheDefaultsAndTurnsTheOptionsOn) {
     const auto file = Loaded("Penrik.INI");
     EXPECT_EQ(Sorted(file.ReadSections()), Sorted({"Options"}));
     EXPECT_EQ(Sorted(file.ReadKeys("Options")),
-              Sorted({"width", "height", "top", "left", "Interval"}));
+              Sorted({"width", "height", "top", "left", "Interval", "Windows", "Pauses"}));
+    const auto options = recorder::ReadRecordingOptions(file, ini::IniFile{});
+    EXPECT_TRUE(options.windows);
+    EXPECT_EQ(500, options.pausesMs);
     const recorder::ScreenSize screen{1024, 768};
     const auto shipped = recorder::ReadRecorderSettings(file, screen);
     const auto defaults = recorder::ReadRecorderSettings(ini::IniFile{}, screen);

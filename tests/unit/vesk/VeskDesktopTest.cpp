@@ -75,6 +75,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  "key 17 down ext|key 17 up ext"},
         VeskCase{"(activate-window \"B\")\n(get-title)", {"A", "B"}, 0, "\"B\" \n", "", ""},
+        // a window given with --window is there for wait-window; another title runs the time out
+        VeskCase{"(list (wait-window \"B@1,2,3,4\") (wait-window \"B\" 700))",
+                 {"A", "B@1,2,3,4"},
+                 0,
+                 "(nil t )  \n",
+                 "",
+                 "wait-window B@1,2,3,4 10000 -> timeout|wait-window B 700 -> found"},
         VeskCase{"(set-position (1 2))",
                  {},
                  1,

@@ -1,0 +1,11 @@
+(setq x 1)
+(dotimes (i 28) (setq x (list x x)))
+(equal x x)
+(setq y 1)
+(dotimes (i 28) (setq y (list y y)))
+(equal x y)
+(assoc x (list (list y 1)))
+(setq s "ab")
+(dotimes (i 31) (setq s (concat s s)))
+(dotimes (i 10) (setq i 2147483647))
+x
