@@ -42,13 +42,17 @@ const std::vector<lisp::RegisteredName>& AutomationRegistration() {
         {"readkey", saAutomation},
         {"__copyright", saAutomation},
         {"wait-window", saAutomation},
+        {"show-menu", saAutomation},
     };
     return names;
 }
 
+std::string EditorSetting(const session::Settings& settings) {
+    return settings.editor.empty() ? std::string("c:\\windows\\notepad.exe") : settings.editor;
+}
+
 std::vector<lisp::GlobalVariable> GlobalRegistration(const session::Settings& settings) {
-    const std::string editor =
-        settings.editor.empty() ? std::string("c:\\windows\\notepad.exe") : settings.editor;
+    const std::string editor = EditorSetting(settings);
     using lisp::MakeInteger;
     using lisp::MakeNil;
     using lisp::MakeString;
@@ -83,6 +87,7 @@ std::vector<lisp::GlobalVariable> GlobalRegistration(const session::Settings& se
         {"*send-option*", saVariable, MakeNil()},
         {"*breakkey*", saVariable, MakeString("[ESC]")},
         {"*menu*", saVariable, MakeNil()},
+        {"*hotkeys*", saVariable, MakeNil()},
     };
 }
 

@@ -18,6 +18,8 @@ class DesktopBuiltins {
     DesktopBuiltins& operator=(const DesktopBuiltins&) = delete;
 
     lisp::Embedding Embedding();
+    // What the automation built-ins work on, for the program's own calls of them.
+    AutomationContext& Context() { return context_; }
 
   private:
     host::Host& host_;

@@ -3,10 +3,10 @@
 
 #include <string_view>
 
+#include "Automation.h"
 #include "Builtins.h"
 #include "Interpreter.h"
 #include "MenuFormState.h"
-#include "PlayerState.h"
 
 namespace automation {
 
@@ -17,9 +17,12 @@ struct Desktop;
 // given name; the entries before it stay in the menu.
 void BuildMacroMenu(lisp::BuiltinCall& call, Desktop& desktop);
 
-// A click on item `index` (0-based): while the form is open the entry's action is evaluated
-// first; an error it raises escapes before the choice is recorded.
-void MenuItemClicked(lisp::Interpreter& lisp, const session::PlayerState& player,
-                     MenuFormState& menu, int index);
+// show-menu called by the program itself (the tray icon's double-click): no text is read for
+// it, so it takes no cells however often it runs.
+void ShowMacroMenu(lisp::Interpreter& lisp, AutomationContext& context);
+
+// A click on item `index` (0-based): unless open-menu waits for a choice, the entry's action is
+// evaluated first; an error it raises escapes before the choice is recorded.
+void MenuItemClicked(lisp::Interpreter& lisp, MenuFormState& menu, int index);
 
 }  // namespace automation

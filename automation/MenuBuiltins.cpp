@@ -1,4 +1,4 @@
-// open-menu and the macro menu it shares with open-form.
+// open-menu, show-menu and the macro menu they share with open-form.
 #include <charconv>
 
 #include "BuiltinRows.h"
@@ -103,27 +103,62 @@ int ScriptedChoice(const std::string& answer, int itemCount) {
     return index;
 }
 
-void OpenMenu(lisp::BuiltinCall& call) {
-    Desktop desktop = DesktopOf(call);
+// Steps shared by open-menu and show-menu: the menu built, the window placed and activated, the
+// menu dropped down.
+void DropMacroMenu(lisp::BuiltinCall& call, Desktop& desktop) {
     BuildMacroMenu(call, desktop);
     const int waitMs = IntegerSetting(call, "*menu-wait*", kWaitRange);
-    const IdlePlaceKept idlePlace(desktop.window);
     PlaceWindow(call, desktop);
     desktop.host.LetForegroundReadInput(kInputReadMs);
     desktop.window.ActivateMainWindow();
-    MenuFormState& menu = desktop.window.MenuForm();
-    menu.MenuChoice = -1;
+    desktop.window.MenuForm().MenuChoice = -1;
     desktop.host.Sleep(waitMs);
     // Not in front, the menu is opened by the person's click on the window's menu bar.
     if (BringMainWindowToFront(desktop.window)) DropMenu(desktop.host);
+}
+
+// Marks the wait of open-menu, during which a click only records the choice.
+class MenuWait {
+  public:
+    explicit MenuWait(MenuFormState& menu) : menu_(menu), outer_(menu.MenuWaiting) {
+        menu_.MenuWaiting = true;
+    }
+    ~MenuWait() { menu_.MenuWaiting = outer_; }
+    MenuWait(const MenuWait&) = delete;
+    MenuWait& operator=(const MenuWait&) = delete;
+
+  private:
+    MenuFormState& menu_;
+    bool outer_;
+};
+
+void OpenMenu(lisp::BuiltinCall& call) {
+    Desktop desktop = DesktopOf(call);
+    const IdlePlaceKept idlePlace(desktop.window);
+    DropMacroMenu(call, desktop);
+    MenuFormState& menu = desktop.window.MenuForm();
     if (auto answer = desktop.host.ScriptedAnswer(host::Prompt::Menu)) {
         menu.MenuChoice = ScriptedChoice(*answer, menu.MenuItemCount);
     }
-    while (menu.MenuChoice == -1) desktop.window.WaitForMessages();
+    {
+        const MenuWait waiting(menu);
+        while (menu.MenuChoice == -1) desktop.window.WaitForMessages();
+    }
     // What the closing menu left queued is read now, while the player's window is in front:
     // read by the chosen macro's first call, it would take input from the macro's target.
     desktop.window.AppliProcess();
     call.result = lisp::MakeInteger(menu.MenuChoice);
+}
+
+// The menu stays down without a wait: the item clicked runs its action. A scripted choice (the
+// dry run) is that click.
+void ShowMenu(lisp::BuiltinCall& call) {
+    Desktop desktop = DesktopOf(call);
+    DropMacroMenu(call, desktop);
+    MenuFormState& menu = desktop.window.MenuForm();
+    if (auto answer = desktop.host.ScriptedAnswer(host::Prompt::MenuClick)) {
+        MenuItemClicked(call.lisp, menu, ScriptedChoice(*answer, menu.MenuItemCount));
+    }
 }
 
 }  // namespace
@@ -147,9 +182,15 @@ void BuildMacroMenu(lisp::BuiltinCall& call, Desktop& desktop) {
     }
 }
 
-void MenuItemClicked(lisp::Interpreter& lisp, const session::PlayerState& player,
-                     MenuFormState& menu, int index) {
-    if (player.FormOpenFlag && index >= 0 &&
+void ShowMacroMenu(lisp::Interpreter& lisp, AutomationContext& context) {
+    lisp::Cell args = lisp::MakeNil();
+    lisp::Cell result = lisp::MakeT();
+    lisp::BuiltinCall call{lisp, "show-menu", args, result, nullptr, &context};
+    ShowMenu(call);
+}
+
+void MenuItemClicked(lisp::Interpreter& lisp, MenuFormState& menu, int index) {
+    if (!menu.MenuWaiting && index >= 0 &&
         index < static_cast<int>(menu.MenuActions.size())) {
         // A copy, kept: the action may build the menu again, or change *menu*.
         const lisp::Cell action = menu.MenuActions[static_cast<std::size_t>(index)];
@@ -160,7 +201,7 @@ void MenuItemClicked(lisp::Interpreter& lisp, const session::PlayerState& player
 }
 
 std::vector<lisp::BuiltinRow> MenuRows() {
-    return {{"open-menu", OpenMenu}};
+    return {{"open-menu", OpenMenu}, {"show-menu", ShowMenu}};
 }
 
 }  // namespace automation

@@ -15,6 +15,8 @@ struct MenuFormState {
     std::vector<lisp::Cell> MenuActions;  // the entries' actions, in menu order
     int MenuItemCount = 0;
     int MenuChoice = -1;  // the item chosen; -1 while open-menu waits for one
+    // While open-menu waits, a click only records the choice; otherwise it runs the action.
+    bool MenuWaiting = false;
     // The input form's history: the entries loaded, the one shown (-1: none) and how many of
     // them the history file keeps.
     std::vector<std::string> HistoryList;

@@ -80,8 +80,23 @@ enum class InputRefusal {
 // How a window message is delivered to another program's window.
 enum class Delivery { Send, Post };
 
-// Waits that only the person at the desktop can end.
-enum class Prompt { ReadKey, Pause, Menu, OpenFile };
+// Waits that only the person at the desktop can end; MenuClick is a click on a menu that is
+// not waited for, answered only when a reply is left.
+enum class Prompt { ReadKey, Pause, Menu, MenuClick, OpenFile };
+
+// A system-wide hotkey: modifier bits (the values RegisterHotKey takes) and a virtual-key code;
+// text is how the script wrote it.
+constexpr unsigned kHotkeyAlt = 1;
+constexpr unsigned kHotkeyCtrl = 2;
+constexpr unsigned kHotkeyShift = 4;
+constexpr unsigned kHotkeyWin = 8;
+
+struct HotkeyRequest {
+    int id = 0;
+    unsigned modifiers = 0;
+    int vk = 0;
+    std::string text;
+};
 
 struct ProcessRequest {
     std::string commandLine;  // passed as is: the caller quotes what needs quoting
@@ -198,6 +213,10 @@ class Host {
     virtual std::uint32_t Milliseconds() = 0;              // millisecond clock (timeGetTime)
     virtual void Beep(int frequency, int durationMs) = 0;  // returns when the tone has ended
     virtual bool BlockInput(bool block) = 0;
+    // A hotkey pressed in any program reaches the player's main window under its id; false
+    // when the system refuses it (another program has it).
+    virtual bool RegisterHotkey(const HotkeyRequest& request) = 0;
+    virtual void UnregisterHotkey(int id) = 0;
     // The player's shutdown: ends input blocking, then sends key-up events (extended-key flag,
     // mapped scan code) for the left and right mouse buttons, Ctrl, Shift and Alt, so that a
     // script that stopped half-way leaves nothing pressed. The real desktop cannot tell what is

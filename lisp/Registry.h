@@ -1,7 +1,7 @@
 // The standard registration list: every standard built-in name with its attribute, in
 // registration order, and the records a program uses to add its own names and global
 // variables (Embedding.h). Interpreter initialisation enters the standard names first, then
-// the program's names, then its globals (in the player: 106 + 34 + 27 = 167 symbols).
+// the program's names, then its globals (in the player: 106 + 36 + 28 = 170 symbols).
 #pragma once
 
 #include <cstdint>

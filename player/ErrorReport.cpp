@@ -39,6 +39,8 @@ EvaluationEnd RunGuarded(host::Host& host, session::PlayerState& player,
         evaluation();
     } catch (const automation::HaltRequest& halt) {
         return EvaluationEnd{true, halt.exitCode};
+    } catch (const ReloadRequest&) {
+        // The player starts the script again once every evaluation has unwound.
     } catch (const lisp::LispError& error) {
         ReportEscapedError(host, player, error.Report());
     } catch (const std::exception& error) {

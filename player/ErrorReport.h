@@ -27,8 +27,12 @@ struct EvaluationEnd {
     int exitCode = 0;
 };
 
+// Thrown out of a waiting built-in when the player is to start its script afresh: it ends the
+// evaluation quietly.
+struct ReloadRequest {};
+
 // Runs an evaluation from an event handler: an escaping error is reported and the player stays
-// usable; `halt` is handed back to the caller, which ends the player.
+// usable; `halt` is handed back to the caller, which ends the player; a ReloadRequest ends it.
 EvaluationEnd RunGuarded(host::Host& host, session::PlayerState& player,
                          const std::function<void()>& evaluation);
 

@@ -1,5 +1,5 @@
-// The two evaluations the player starts itself: the start-up script on the first paint, and
-// the Lisp console's run of its whole text.
+// The two evaluations the player starts itself: the start-up script on the first paint (and on
+// a reload), and the Lisp console's run of its whole text.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
-// The program's icon: Tolvex.ICO beside the program when there is one, else the system's
-// application icon.
+// The program's icon in its two sizes: Tolvex.ICO beside the program when there is one, else
+// the icon built into the program.
 #pragma once
 
 #include <windows.h>
@@ -15,11 +15,13 @@ class IconFile {
     IconFile& operator=(const IconFile&) = delete;
     ~IconFile();
 
-    HICON handle() const { return handle_; }
+    // The window's large icon (task switcher) and the small one (caption, tray).
+    HICON handle() const { return large_; }
+    HICON smallHandle() const { return small_; }
 
   private:
-    HICON handle_ = nullptr;
-    bool loaded_ = false;  // a shared system icon is never destroyed
+    HICON large_ = nullptr;
+    HICON small_ = nullptr;
 };
 
 }  // namespace player

@@ -84,6 +84,7 @@ void TForm_Lisp::Memo1KeyDown(WORD key, gui::KeyShift shift) {
         Panel1.setCaption(kBusyLine);
         return;
     }
+    main_.ForgetMenu();
     main_.RunEvaluation([this] {
         const std::string result = RunConsoleText(main_.Lisp(), Memo1.lines());
         Panel1.setCaption(result);

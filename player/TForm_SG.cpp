@@ -21,6 +21,18 @@ constexpr UINT kTrayIconId = 1;
 constexpr UINT kFirstPaintMessage = WM_APP + 1;
 constexpr int kPointerMargin = 5;
 
+// Counts an evaluation, or a step that must not overlap one, for as long as it runs.
+class Busy {
+  public:
+    explicit Busy(int& evaluations) : evaluations_(evaluations) { ++evaluations_; }
+    ~Busy() { --evaluations_; }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+  private:
+    int& evaluations_;
+};
+
 // Just the menu bar, 5 pixels above and left of the pointer.
 gui::Bounds IdleBoundsAtPointer(host::Host& host) {
     const host::Point pointer = host.PointerPosition();
@@ -46,6 +58,9 @@ TForm_SG::TForm_SG(host::Win32Host& host, session::PlayerState& player,
       Timer2(1000, false),
       icon_(host::ProgramDirectory() + "Tolvex.ICO"),
       trayIcon_(handle(), kTrayIconId, kTrayMessage),
+      hotkeys_(host, [this](std::size_t position, const std::string& text) {
+          RunHotkeyAction(position, text);
+      }),
       builtins_(host, *this, player) {
     FormCreate();
 }
@@ -81,7 +96,7 @@ void TForm_SG::FormCreate() {
     player_.BreakKey = 27;
     player_.BlockInputCount = 0;
     SendMessageA(handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_.handle()));
-    SendMessageA(handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_.handle()));
+    SendMessageA(handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_.smallHandle()));
     const host::Point screen = host_.ScreenSize();
     player_.ScreenHeight = screen.y;
     player_.ScreenWidth = screen.x;
@@ -98,26 +113,46 @@ void TForm_SG::FormCreate() {
     Timer1.onTimer = [this] { Timer1Timer(); };
     Timer2.onTimer = [this] { Timer2Timer(); };
     player_.BlockCountdown = [this](bool running) { Timer2.setEnabled(running); };
+    trayMenu_.add("再読み込み", [this] { Reload(); });
+    trayMenu_.add("Tolvex.l を編集", [this] { EditStartupScript(); });
+    trayMenu_.add("終了します", [this] { AskToEnd(); });
 }
 
 // Later paints never run the script again.
 void TForm_SG::FormPaint() {
     if (firstPaintDone_) return;
     firstPaintDone_ = true;
+    StartFromCommandLine();
+}
+
+void TForm_SG::StartFromCommandLine() {
     const StartRequest request = ReadCommandLine(params_, player_.ExeDir);
     if (request.console) {
         if (showConsole) showConsole();
         return;
     }
-    if (request.notLisp) player_.NotLisp = true;
+    player_.NotLisp = request.notLisp || player_.settings.notLisp == 1;
     RunEvaluation([this, &request] { RunStartupScript(*lisp_, request); });
 }
 
 void TForm_SG::RunEvaluation(const std::function<void()>& evaluation) {
-    ++evaluations_;
-    const EvaluationEnd end = RunGuarded(host_, player_, evaluation);
-    --evaluations_;
+    EvaluationEnd end;
+    {
+        const Busy busy(evaluations_);
+        end = RunGuarded(host_, player_, evaluation);
+    }
     if (end.halted) EndPlayer(end.exitCode);
+    if (evaluations_ == 0) AfterEvaluations();
+}
+
+// The registration's boxes let messages through: no hotkey runs while they are up.
+void TForm_SG::AfterEvaluations() {
+    if (reloadPending_) {
+        Reload();
+        return;
+    }
+    const Busy busy(evaluations_);
+    RunGuarded(host_, player_, [this] { hotkeys_.Register(*lisp_, player_.AppTitle); });
 }
 
 void TForm_SG::EndPlayer(int exitCode) {
@@ -165,8 +200,14 @@ bool TForm_SG::WndProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& resu
         FormPaint();
         return true;
     }
+    if (message == WM_HOTKEY) {
+        if (evaluations_ == 0) hotkeys_.Pressed(static_cast<int>(wParam));
+        result = 0;
+        return true;
+    }
     if (message != kTrayMessage) return false;
     if (lParam == WM_RBUTTONDOWN) TrayIconRightClick();
+    if (lParam == WM_LBUTTONDBLCLK) ShowMenuAtPointer();
     result = 0;
     return true;
 }
@@ -187,15 +228,6 @@ bool TForm_SG::IsOwnClick(UINT message) {
     const POINT expected = ownClicks_.front();
     ownClicks_.erase(ownClicks_.begin());
     return GET_X_LPARAM(at) == expected.x && GET_Y_LPARAM(at) == expected.y;
-}
-
-void TForm_SG::TrayIconRightClick() {
-    host::MessageBoxRequest box;
-    box.text = "終了します";
-    box.caption = player_.AppTitle;
-    box.setForeground = true;
-    host_.ShowMessageBox(box);
-    EndPlayer(0);
 }
 
 // A tool window gets no task-bar button; the button goes when the window is next shown.
@@ -240,7 +272,7 @@ void TForm_SG::FormBorderSingle(bool single) {
 
 void TForm_SG::MakeTrayIcon(bool add) {
     if (add) {
-        trayIcon_.add(icon_.handle(), player_.AppTitle);
+        trayIcon_.add(icon_.smallHandle(), player_.AppTitle);
     } else {
         trayIcon_.remove();
     }

@@ -18,6 +18,8 @@
 #include "Interpreter.h"
 #include "Menu.h"
 #include "Panel.h"
+#include "PopupMenu.h"
+#include "PlayerHotkeys.h"
 #include "PlayerState.h"
 #include "PlayerWindow.h"
 #include "Shutdown.h"
@@ -37,8 +39,14 @@ class TForm_SG : public gui::Form, public automation::PlayerWindow, private Shut
     lisp::Interpreter& Lisp() { return *lisp_; }
 
     // Runs an evaluation started by an event: an escaping error is shown in the error box,
-    // `halt` ends the player.
+    // `halt` ends the player. When the last one ends, a reload asked for meanwhile runs, or
+    // else the hotkeys of *hotkeys* are registered.
     void RunEvaluation(const std::function<void()>& evaluation);
+    // A command line handed over by a second player of this folder: "-LISP" shows the console,
+    // anything else starts the player's script again as that command line says.
+    void StartAgain(std::vector<std::string> params);
+    // The menu's items and actions go: the interpreter they belong to starts afresh.
+    void ForgetMenu();
     // True while an evaluation runs, a waiting one included (open-form, open-menu, a box).
     bool Evaluating() const { return evaluations_ > 0; }
     // Every way of ending comes here: the shutdown runs and the process ends with exitCode.
@@ -87,7 +95,16 @@ class TForm_SG : public gui::Form, public automation::PlayerWindow, private Shut
     void Timer1Timer();
     void Timer2Timer();
     bool WndProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    void StartFromCommandLine();
+    void AfterEvaluations();
+    void Reload();
+    void RunIdleAction(const std::function<void()>& action);
+    void RunHotkeyAction(std::size_t position, const std::string& text);
     void TrayIconRightClick();
+    void ShowMenuAtPointer();
+    std::string EditorProgram();
+    void EditStartupScript();
+    void AskToEnd();
     void MainMenuClick(int index);
     void StringGrid1KeyDown(WORD& key, gui::KeyShift shift);
     void FindDialog1Find();
@@ -96,18 +113,22 @@ class TForm_SG : public gui::Form, public automation::PlayerWindow, private Shut
     bool IsOwnClick(UINT message);
 
     // ShutdownWindow
-    void FreeMenuItems() override { Tolvex1.clear(); }
+    void FreeMenuItems() override { ForgetMenu(); }
     void RemoveTrayIcon() override { MakeTrayIcon(false); }
     void ProcessPendingMessages() override;
 
     host::Win32Host& host_;
     session::PlayerState& player_;
     std::vector<std::string> params_;
-    int evaluations_ = 0;  // nested: a menu action runs inside a waiting open-form
     bool shutDown_ = false;
     bool ending_ = false;
     // The start-up script runs on the first paint only.
     bool firstPaintDone_ = false;
+    // Evaluations on the stack (a menu action runs inside a waiting open-form): the player idles
+    // at 0, and only then do hotkeys run.
+    int evaluations_ = 0;
+    // A reload asked for while an evaluation runs: the next wait ends it, then the reload runs.
+    bool reloadPending_ = false;
     // Where activate-window clicks this window to win the foreground; the click is let through
     // to activate the window but must not open the menu it lands on.
     std::vector<POINT> ownClicks_;
@@ -129,6 +150,8 @@ class TForm_SG : public gui::Form, public automation::PlayerWindow, private Shut
     gui::Timer Timer2;
     IconFile icon_;
     gui::TrayIcon trayIcon_;
+    gui::PopupMenu trayMenu_;
+    PlayerHotkeys hotkeys_;
 
     automation::DesktopBuiltins builtins_;
     std::unique_ptr<lisp::Interpreter> lisp_;

@@ -1,6 +1,7 @@
 // The main window as the macro menu and the input form: the menu's items, the form's look, the
 // grid drawn from its model and the grid's keys, the find dialog and the open dialog.
 #include "Dialogs.h"
+#include "ErrorReport.h"
 #include "FormGridSource.h"
 #include "IdleWindowSize.h"
 #include "MacroMenu.h"
@@ -26,7 +27,12 @@ void TForm_SG::SetMenuItems(const std::vector<std::string>& captions) {
 
 // An error of the action is shown like any error of a window event; the choice is then kept.
 void TForm_SG::MainMenuClick(int index) {
-    RunEvaluation([this, index] { automation::MenuItemClicked(*lisp_, player_, menuForm_, index); });
+    const auto click = [this, index] { automation::MenuItemClicked(*lisp_, menuForm_, index); };
+    if (evaluations_ == 0) {
+        RunIdleAction(click);
+    } else {
+        RunEvaluation(click);
+    }
 }
 
 void TForm_SG::ActivateMainWindow() {
@@ -34,8 +40,10 @@ void TForm_SG::ActivateMainWindow() {
     SetActiveWindow(handle());
 }
 
+// A reload asked for meanwhile ends the waiting script.
 void TForm_SG::WaitForMessages() {
     AppliProcess();
+    if (reloadPending_) throw ReloadRequest{};
     MsgWaitForMultipleObjects(0, nullptr, FALSE, kWaitBoundMs, QS_ALLINPUT);
 }
 

@@ -8,6 +8,7 @@ packages=(
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
   wine wine64 xvfb xauth x11-xkb-utils x11-apps xdotool imagemagick locales fonts-ipafont-gothic
   zip unzip
+  python3  # draws the player's icon in the Windows build
 )
 
 missing=()

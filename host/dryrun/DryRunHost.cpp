@@ -113,6 +113,11 @@ bool DryRunHost::BlockInput(bool block) {
     return true;
 }
 
+bool DryRunHost::RegisterHotkey(const HotkeyRequest& request) {
+    trace_.Line("hotkey " + TraceText(request.text));
+    return true;
+}
+
 void DryRunHost::ReleaseHeldInput() {
     const auto lock = LockInput();
     if (inputBlocked_) BlockInput(false);

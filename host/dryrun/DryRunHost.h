@@ -8,7 +8,7 @@
 //   box TEXT -> yes|no|cancel|ok  input PROMPT -> ok TEXT|cancel      folder START -> ok DIR|cancel
 //   clipboard TEXT                send WM_CHAR N    post WM_CHAR N    send WM_IME_CHAR N
 //   send WM_PASTE                 exec CMDLINE      shell FILE        sleep MS
-//   beep HZ MS                    block on|off
+//   beep HZ MS                    block on|off                       hotkey TEXT
 //   wait-window TITLE MS -> found|timeout
 #pragma once
 
@@ -85,6 +85,9 @@ class DryRunHost : public Host {
     std::uint32_t Milliseconds() override { return clock_; }
     void Beep(int frequency, int durationMs) override;
     bool BlockInput(bool block) override;
+    // Traced; the dry-run desktop refuses none.
+    bool RegisterHotkey(const HotkeyRequest& request) override;
+    void UnregisterHotkey(int) override {}
     // Releases only what the script itself left blocked or pressed: the trace then shows the
     // releases that matter instead of the same six lines after every run.
     void ReleaseHeldInput() override;

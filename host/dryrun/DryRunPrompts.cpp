@@ -93,6 +93,8 @@ std::optional<std::string> DryRunHost::ScriptedAnswer(Prompt prompt) {
         case Prompt::Menu:
             if (auto reply = NextReply()) return reply;
             throw DryRunStopped("the menu waits for a choice and no --reply is left to make it");
+        case Prompt::MenuClick:
+            return NextReply();
         case Prompt::OpenFile: {
             const std::string path = NextReply().value_or(std::string());
             trace_.Line("open-dialog -> " + (path.empty() ? "cancel" : "ok " + TraceText(path)));

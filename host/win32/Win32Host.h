@@ -67,6 +67,8 @@ class Win32Host : public Host {
     std::uint32_t Milliseconds() override;
     void Beep(int frequency, int durationMs) override;
     bool BlockInput(bool block) override;
+    bool RegisterHotkey(const HotkeyRequest& request) override;
+    void UnregisterHotkey(int id) override;
     void ProcessMessages() override;
 
   private:

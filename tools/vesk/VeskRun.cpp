@@ -7,6 +7,7 @@
 #include "DryRunErrors.h"
 #include "Encoding.h"
 #include "HostFactory.h"
+#include "Hotkeys.h"
 #include "InterruptRelease.h"
 #include "LispCore.h"
 #include "SettingsFile.h"
@@ -73,7 +74,17 @@ session::PlayerState MakePlayerState(const VeskOptions& options, const std::stri
     return player;
 }
 
-Ending Evaluate(const VeskOptions& options, lisp::Interpreter& lisp, Output& out) {
+// The player registers *hotkeys* when an evaluation ends; the dry run traces what it would
+// register and the boxes of the entries it would refuse.
+void TraceHotkeys(const VeskOptions& options, lisp::Interpreter& lisp,
+                  const session::PlayerState& player) {
+    if (!options.dryRun) return;
+    automation::HotkeyRegistry hotkeys(lisp.GetHost());
+    hotkeys.Apply(automation::ReadHotkeyPlan(lisp), player.AppTitle);
+}
+
+Ending Evaluate(const VeskOptions& options, lisp::Interpreter& lisp,
+                const session::PlayerState& player, Output& out) {
     if (options.hasEvalText) {
         std::string text = options.evalText;
         if (options.utf8) {
@@ -84,6 +95,7 @@ Ending Evaluate(const VeskOptions& options, lisp::Interpreter& lisp, Output& out
             }
         }
         out.Line(lisp.EvaluateConsoleText(SplitEvalText(text)));
+        TraceHotkeys(options, lisp, player);
         return {};
     }
     if (!lisp::FileExists(lisp::NativePath(options.file))) {
@@ -95,6 +107,7 @@ Ending Evaluate(const VeskOptions& options, lisp::Interpreter& lisp, Output& out
         return {2, "vesk: " + options.file + ": cannot be read"};
     }
     if (options.print) out.Line(printed);
+    TraceHotkeys(options, lisp, player);
     lisp.CleanupInterpreter();
     return {};
 }
@@ -115,7 +128,7 @@ Ending RunOn(const VeskOptions& options, const std::string& exeDir,
         VeskDesktop automation(*desktop, player);
         // On the heap: its tables are hundreds of kilobytes.
         const auto lisp = std::make_unique<lisp::Interpreter>(*desktop, automation.Embedding());
-        return Evaluate(options, *lisp, out);
+        return Evaluate(options, *lisp, player, out);
     } catch (const automation::HaltRequest& halt) {
         return {halt.exitCode, {}};
     } catch (const lisp::LispError& error) {

@@ -33,27 +33,28 @@ cmp -s <(iconv -f CP932 -t UTF-8 "$install/Tolvex.l" | tr -d '\r') "$root/dist/T
 printf '(key "hi")\r\n' >"$install/hello.l"
 printf '%s\t(load "hello.l")\r\n\r\n' hello >"$install/Tolvex.MNU"
 
-# The dry run chooses the recorded entry (the first item), which types its keys, and then the
-# sample's own last item, which ends the run: the whole start-up script runs without an error.
-# The menu holds the recorded entry and the sample's five items.
+# The dry run clicks the recorded entry (the first item) of the menu the script shows, which
+# types its keys: the whole start-up script runs without an error, and its hotkey would be
+# registered. The menu holds the recorded entry and the sample's five items.
 status=0
 (cd "$install" && e2e_run 60 "$install/vesk.exe" --dry-run --trace trace.txt \
-    --reply 0 --reply 5 Tolvex.l) >"$E2E_OUT/vesk.out" 2>"$E2E_OUT/vesk.err" || status=$?
+    --reply 0 Tolvex.l) >"$E2E_OUT/vesk.out" 2>"$E2E_OUT/vesk.err" || status=$?
 report=$(iconv -f CP932 -t UTF-8 "$E2E_OUT/vesk.err" 2>/dev/null || cat "$E2E_OUT/vesk.err")
 ((status == 0)) || e2e_fail "vesk.exe Tolvex.l ended with status $status: $report"
 # The keys are followed by the sample's pacing (autosleep), which recorded macros rely on.
 trace=$(tr -d '\r' <"$install/trace.txt")
 [[ $trace == *$'key 72 down\nkey 72 up\nkey 73 down\nkey 73 up\nsleep 100\n'* ]] ||
     e2e_fail "the recorded entry did not type its keys, paced: $trace"
-echo "the sample script ran the recorded entry and ended from its menu"
+[[ $trace == *$'\nhotkey Ctrl+Alt+M' ]] || e2e_fail "the sample's hotkey is not registered: $trace"
+echo "the sample script ran the recorded entry and would register Ctrl+Alt+M"
 
 # A Tolvex.MNU saved with LF line ends (an editor's choice) gives the same menu: its second
-# entry (the third item) types its own keys, and the sample's last item is still the seventh.
+# entry (the second item) types its own keys.
 printf '(key "j")\r\n' >"$install/second.l"
 printf '%s\t(load "hello.l")\n\n%s\t(load "second.l")\n' hello second >"$install/Tolvex.MNU"
 status=0
 (cd "$install" && e2e_run 60 "$install/vesk.exe" --dry-run --trace trace-lf.txt \
-    --reply 1 --reply 6 Tolvex.l) >"$E2E_OUT/vesk-lf.out" 2>"$E2E_OUT/vesk-lf.err" || status=$?
+    --reply 1 Tolvex.l) >"$E2E_OUT/vesk-lf.out" 2>"$E2E_OUT/vesk-lf.err" || status=$?
 ((status == 0)) || e2e_fail "vesk.exe Tolvex.l with an LF Tolvex.MNU ended with status $status"
 trace=$(tr -d '\r' <"$install/trace-lf.txt")
 [[ $trace == *$'key 74 down\nkey 74 up\nsleep 100\n'* ]] ||

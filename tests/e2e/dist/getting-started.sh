@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The getting-started example, as the manual writes it: its code block goes into the unzipped
-# Tolvex.l before the last (loop ...), with Wine's Notepad title put in as the manual says; with
+# Tolvex.l before the last (show-menu), with Wine's Notepad title put in as the manual says; with
 # Notepad open, choosing "あいさつ" types "Hello" (capital H through Shift) and a line end, then
-# pastes "こんにちは". The rounds (4, or E2E_ROUNDS) print "n/N rounds"; every one must arrive.
+# pastes "こんにちは". The menu shows at start-up, then by the sample's Ctrl+Alt+M. The rounds (4,
+# or E2E_ROUNDS) print "n/N rounds"; every one must arrive.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=../e2e-lib.sh
 source "$E2E_LIB"
@@ -22,31 +23,23 @@ example=$(sed -n '/^## 7\./,/^## 8\./p' "$MANUAL" | sed -n '/^```lisp$/,/^```$/p
 [[ $example == *"(defun greet"* ]] || e2e_fail "no example in the manual's step 7"
 example=${example//"無題 - メモ帳"/$NOTEPAD}
 sample=$(iconv -f CP932 -t UTF-8 "$DIST_HOME/Tolvex.l" | tr -d '\r')
-before=${sample%%$'\n(loop'*}
-[[ $before != "$sample" ]] || e2e_fail "the sample has no last (loop ...)"
+before=${sample%$'\n(show-menu)'*}
+[[ $before != "$sample" ]] || e2e_fail "the sample has no last (show-menu)"
 player_script "$DIST_HOME/Tolvex.l" "$before
 $example
-(loop${sample#*$'\n(loop'}"
+(show-menu)${sample##*$'\n(show-menu)'}"
 
 e2e_wine notepad.exe >"$E2E_OUT/notepad.log" 2>&1 &
 notepad_pid=$!
 e2e_driver find "$NOTEPAD" --timeout 20000 >/dev/null || e2e_fail "Notepad did not open"
 player_start
 
-# Clicks item INDEX (from 0) of the dropped menu of COUNT items.
-menu_choose() {
-    local index=$1 count=$2 popup left top right bottom
-    popup=$(e2e_driver find "" --class "#32768" --timeout 15000) || e2e_fail "no menu dropped"
-    read -r left top right bottom < <(e2e_driver rect "hwnd:$popup")
-    e2e_driver click "$(((left + right) / 2))" "$((top + (bottom - top) * (2 * index + 1) / (2 * count)))"
-    e2e_driver wait-gone "hwnd:$popup" --timeout 5000 || e2e_fail "the menu stayed open"
-}
-
 expected=$(e2e_sjis $'Hello\r\nこんにちは')
 arrived=0
 for ((round = 1; round <= ROUNDS; round++)); do
     e2e_driver settext "$NOTEPAD" Edit:1 ""
-    menu_choose 5 6
+    ((round == 1)) || e2e_driver activate "$NOTEPAD" --then keys CONTROL+ALT+M
+    player_menu_choose 5 6
     if e2e_driver wait-text "$NOTEPAD" Edit:1 "$(e2e_utf8 "$expected")" --timeout 10000 >/dev/null 2>&1; then
         arrived=$((arrived + 1))
     else
@@ -55,7 +48,8 @@ for ((round = 1; round <= ROUNDS; round++)); do
 done
 echo "the getting-started example: $arrived/$ROUNDS rounds"
 e2e_screenshot greeted
-menu_choose 4 6
+e2e_driver activate "$NOTEPAD" --then keys CONTROL+ALT+M
+player_menu_choose 4 6
 player_expect_clean_end "Tolvex ended from its menu"
 kill "$notepad_pid" 2>/dev/null || true
 wait "$notepad_pid" 2>/dev/null || true

@@ -2,10 +2,10 @@
 # A user's first journey, from the unzipped zip in a fresh folder: Penrik records clicks and
 # keys made on Sparlo and saves them, which registers the recording in Tolvex.MNU; Tolvex.exe
 # runs the shipped Tolvex.l, whose menu lists the recording; choosing it replays the recording
-# on a fresh Sparlo, which ends in the state the recording left; the sample's Sparlo macro
-# fills a Sparlo it starts, then the one already open; the menu's last item ends Tolvex. Each
-# step is told on stdout and
-# shown in a screenshot (scripts/demo.sh runs this).
+# on a fresh Sparlo, which ends in the state the recording left; Ctrl+Alt+M brings the menu
+# back each time: the sample's Sparlo macro fills a Sparlo it starts, then the one already open;
+# the menu's last item ends Tolvex. Each step is told on stdout and shown in a screenshot
+# (scripts/demo.sh runs this).
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=../e2e-lib.sh
 source "$E2E_LIB"
@@ -23,15 +23,6 @@ readonly EDITS=('#109' '#110' '#111' '#112' '#113')
 sparlo_edits() {
     local edit
     for edit in "${EDITS[@]}"; do printf '%s|' "$(e2e_text "$SPARLO" "$edit")"; done
-}
-
-# Clicks item INDEX (from 0) of the dropped menu of COUNT items.
-menu_choose() {
-    local index=$1 count=$2 popup left top right bottom
-    popup=$(e2e_driver find "" --class "#32768" --timeout 15000) || e2e_fail "no menu dropped"
-    read -r left top right bottom < <(e2e_driver rect "hwnd:$popup")
-    e2e_driver click "$(((left + right) / 2))" "$((top + (bottom - top) * (2 * index + 1) / (2 * count)))"
-    e2e_driver wait-gone "hwnd:$popup" --timeout 5000 || e2e_fail "the menu stayed open"
 }
 
 dist_install
@@ -74,7 +65,7 @@ player_start
 e2e_driver find "" --class "#32768" --timeout 15000 >/dev/null || e2e_fail "Tolvex.l opened no menu"
 e2e_screenshot 2-menu
 echo "4. A fresh Sparlo, and Tolvex.exe started: its Tolvex.l read Tolvex.MNU and opened its menu"
-menu_choose 0 6
+player_menu_choose 0 6
 
 IFS='|' read -ra recorded_texts <<<"$recorded_edits"
 for ((i = 0; i < ${#EDITS[@]}; i++)); do
@@ -85,8 +76,8 @@ done
 e2e_screenshot 3-replayed
 echo "5. The menu's \"journey\" replayed the recording: Sparlo's edits read the same again"
 
-# The sample's own Sparlo macro: with no Sparlo open it starts one, waits for its window, types
-# and pastes; with one open it fills that one.
+# The sample's own Sparlo macro, from the menu the sample's hotkey brings back: with no Sparlo
+# open it starts one, waits for its window, types and pastes; with one open it fills that one.
 readonly FILLED=(1001 15 2026 "山田太郎" 12)
 expect_filled() {
     local what=$1 i
@@ -97,29 +88,28 @@ expect_filled() {
 }
 e2e_driver close "$SPARLO" --class TForm1
 e2e_driver wait-gone "$SPARLO" --class TForm1 || e2e_fail "Sparlo did not close"
-menu_choose 1 6
+e2e_driver activate "$TITLE" --then keys CONTROL+ALT+M
+player_menu_choose 1 6
 e2e_driver find "$SPARLO" --class TForm1 --timeout 15000 >/dev/null ||
     e2e_fail "the sample macro did not start Sparlo"
 expect_filled "the sample macro on the Sparlo it started"
 e2e_screenshot 4-sample-macro
-echo "6. The menu came back; its \"Sparlo: 入力欄を埋める\" started Sparlo and filled it: $(sparlo_edits)"
-menu_choose 5 6
-player_expect_clean_end "Tolvex ended from its menu"
-echo "7. Its last item ended Tolvex (status 0, no key held, tray icon gone)"
+echo "6. Ctrl+Alt+M showed the menu again; its \"Sparlo: 入力欄を埋める\" started Sparlo and filled it: $(sparlo_edits)"
 
-# With that Sparlo still open (its edits emptied, the first one clicked), a new Tolvex's sample
-# macro fills the same Sparlo.
+# With that Sparlo still open (its edits emptied, the first one clicked), the macro fills it.
 for edit in "${EDITS[@]}"; do e2e_driver settext "$SPARLO" "$edit" ""; done
-e2e_driver activate "$SPARLO" --class TForm1 --then click-control "$SPARLO" "${EDITS[0]}"
-player_start
-menu_choose 1 6
+e2e_driver activate "$SPARLO" --class TForm1 --then click-control "$SPARLO" "${EDITS[0]}" \
+    --then keys CONTROL+ALT+M
+player_menu_choose 1 6
 expect_filled "the sample macro on the Sparlo already open"
-echo "8. A new Tolvex's \"Sparlo: 入力欄を埋める\" filled the Sparlo already open: $(sparlo_edits)"
+echo "7. The same item filled the Sparlo already open: $(sparlo_edits)"
 
-menu_choose 5 6
+# The menu once more, over Sparlo: its last item ends Tolvex.
+e2e_driver activate "$SPARLO" --class TForm1 --then keys CONTROL+ALT+M
+player_menu_choose 5 6
 player_expect_clean_end "Tolvex ended from its menu"
 e2e_driver close "$SPARLO" --class TForm1
 e2e_driver wait-gone "$SPARLO" --class TForm1 || e2e_fail "Sparlo did not close"
-echo "9. Its last item ended Tolvex again"
+echo "8. Its last item ended Tolvex (status 0, no key held, tray icon gone)"
 echo "Screenshots: $E2E_OUT/1-recording.png $E2E_OUT/2-menu.png $E2E_OUT/3-replayed.png" \
     "$E2E_OUT/4-sample-macro.png"

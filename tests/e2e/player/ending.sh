@@ -1,5 +1,5 @@
-# The ways of ending an idle or running player: the tray icon's right button (the left one does
-# nothing), halt, Escape while a script waits and Escape with hidetaskbar=1, each with keys the
+# The ways of ending an idle or running player: the tray icon's menu (its right button; a left
+# click does nothing), halt, Escape while a script waits and Escape with hidetaskbar=1, each with keys the
 # script pressed and left down. After each, no modifier or mouse button is down and the tray
 # icon is gone.
 set -euo pipefail
@@ -20,9 +20,12 @@ e2e_driver click "$ICON_X" "$ICON_Y"
 e2e_driver find "$TITLE" --class "#32770" --timeout 1000 >/dev/null &&
     e2e_fail "a left click on the tray icon showed a box"
 e2e_driver find "$TITLE" --class TForm_SG >/dev/null || e2e_fail "a left click ended the player"
+# By keys: a click would let go of the left button the script holds.
 e2e_driver click "$ICON_X" "$ICON_Y" --right
-player_expect_box "tray right click" "$TITLE" "終了します"
-player_close_box --keyboard
+e2e_driver find "" --class "#32768" --timeout 10000 >/dev/null || e2e_fail "no tray menu"
+e2e_driver keys UP --then keys RETURN  # its last item, 「終了します」
+player_expect_box "the tray menu's last item" "$TITLE" "終了します。よろしいですか？"
+player_close_box --keyboard  # Yes, the default button
 player_expect_clean_end "tray icon"
 
 player_script "$APP/Tolvex.l" '(key "[SHIFT++][CTRL++]")

@@ -35,19 +35,10 @@ player_script "$E2E_OUT/menu-keys.l" '(defun paste-then-type ()
 (loop (eval (cdr (nth (open-menu) *menu*))))'
 player_start "-f=$(player_winpath "$E2E_OUT/menu-keys.l")"
 
-# Clicks item INDEX (from 0) of the dropped menu of COUNT items, once it has dropped.
-menu_choose() {
-    local index=$1 count=$2 popup left top right bottom
-    popup=$(e2e_driver find "" --class "#32768" --timeout 15000) || e2e_fail "no menu dropped"
-    read -r left top right bottom < <(e2e_driver rect "hwnd:$popup")
-    e2e_driver click "$(((left + right) / 2))" "$((top + (bottom - top) * (2 * index + 1) / (2 * count)))"
-    e2e_driver wait-gone "hwnd:$popup" --timeout 5000 || e2e_fail "the menu stayed open"
-}
-
 arrived=0
 for ((round = 1; round <= ROUNDS; round++)); do
     e2e_driver settext Dummy "$EDIT" ""
-    menu_choose 0 2
+    player_menu_choose 0 2
     if e2e_driver wait-text Dummy "$EDIT" pabc --timeout 5000 >/dev/null 2>&1; then
         arrived=$((arrived + 1))
     else
@@ -55,6 +46,6 @@ for ((round = 1; round <= ROUNDS; round++)); do
     fi
 done
 echo "keys after paste from the menu: $arrived/$ROUNDS rounds"
-menu_choose 1 2
+player_menu_choose 1 2
 player_expect_clean_end "the menu's end item"
 ((arrived == ROUNDS)) || e2e_fail "keys after paste from the menu arrived in $arrived/$ROUNDS rounds"

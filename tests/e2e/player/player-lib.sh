@@ -71,6 +71,16 @@ player_end_by_escape() {
     player_expect_clean_end "$what"
 }
 
+# Clicks item INDEX (from 0) of the dropped menu of COUNT items, once it has dropped, and waits
+# for the menu to close.
+player_menu_choose() {
+    local index=$1 count=$2 popup left top right bottom
+    popup=$(e2e_driver find "" --class "#32768" --timeout 15000) || e2e_fail "no menu dropped"
+    read -r left top right bottom < <(e2e_driver rect "hwnd:$popup")
+    e2e_driver click "$(((left + right) / 2))" "$((top + (bottom - top) * (2 * index + 1) / (2 * count)))"
+    e2e_driver wait-gone "hwnd:$popup" --timeout 5000 || e2e_fail "the menu stayed open"
+}
+
 # Waits for the message box titled caption, checks its text byte for byte and leaves its handle
 # in BOX.
 BOX=

@@ -63,15 +63,6 @@ restart_replays() {
 }
 start_replays
 
-# Item INDEX (from 0) of the dropped menu of two.
-menu_choose() {
-    local index=$1 popup left top right bottom
-    popup=$(e2e_driver find "" --class "#32768" --timeout 15000) || e2e_fail "no menu dropped"
-    read -r left top right bottom < <(e2e_driver rect "hwnd:$popup")
-    e2e_driver click "$(((left + right) / 2))" "$((top + (bottom - top) * (2 * index + 1) / 4))"
-    e2e_driver wait-gone "hwnd:$popup" --timeout 5000 || e2e_fail "the menu stayed open"
-}
-
 sparlo_edits() { echo "$(e2e_text "$SPARLO" '#109')|$(e2e_text "$SPARLO" '#110')"; }
 sparlo_edits_match() {
     local edits
@@ -83,7 +74,7 @@ matched=0
 for ((replay = 1; replay <= REPLAYS; replay++)); do
     sparlo_start
     ((MOVE == 0)) || e2e_driver move "$SPARLO" $((260 + 37 * replay % 300)) $((60 + 13 * replay % 60)) --class TForm1
-    menu_choose 0
+    player_menu_choose 0 2
     if poll_until 20 sparlo_edits_match >/dev/null; then
         matched=$((matched + 1))
     else
@@ -100,6 +91,6 @@ for ((replay = 1; replay <= REPLAYS; replay++)); do
 done
 penrik_load_end
 echo "replays with Windows and Pauses $OPTIONS, Sparlo moved $MOVE, $LOAD busy loops: $matched/$REPLAYS matched"
-menu_choose 1
+player_menu_choose 1 2
 player_expect_end "the menu's end"
 ((matched == REPLAYS)) || e2e_fail "only $matched of $REPLAYS replays matched"

@@ -136,14 +136,46 @@ TEST_F(AutomationFixture, TheDryRunStopsWithoutAFittingChoice) {
     }
 }
 
-TEST_F(AutomationFixture, AClickRunsTheActionOnlyWhileTheFormIsOpen) {
+TEST_F(AutomationFixture, AClickRunsTheActionUnlessOpenMenuWaits) {
+    Start({"1"});
+    EXPECT_EQ("1 ", Run("(setq *menu* '((\"a\" key \"a\") (\"b\")))\n(open-menu)"));
+    EXPECT_EQ("sleep 200|key 18 down ext|key 84 down|key 84 up|key 18 up ext", Joined(Trace()));
+    EXPECT_FALSE(window.menuForm.MenuWaiting);  // only while it waited
+    // While open-menu waits, the click only chooses.
+    window.menuForm.MenuWaiting = true;
+    automation::MenuItemClicked(Lisp(), window.menuForm, 0);
+    EXPECT_TRUE(Trace().empty());
+    EXPECT_EQ(0, window.menuForm.MenuChoice);
+    window.menuForm.MenuWaiting = false;
+    // Afterwards (the player idles, or the form waits) it runs the action, then chooses.
+    for (const bool formOpen : {false, true}) {
+        player.FormOpenFlag = formOpen;
+        automation::MenuItemClicked(Lisp(), window.menuForm, 0);
+        EXPECT_EQ("key 65 down|key 65 up", Joined(Trace())) << formOpen;
+    }
+    automation::MenuItemClicked(Lisp(), window.menuForm, 1);  // an entry of only a caption does nothing
+    EXPECT_TRUE(Trace().empty());
+    EXPECT_EQ(1, window.menuForm.MenuChoice);
+}
+
+TEST_F(AutomationFixture, ShowMenuDropsTheMenuWithoutWaiting) {
+    Start({});
+    EXPECT_EQ("t ", Run("(setq *menu* '((\"a\" key \"a\") (\"b\")))\n(show-menu)"));
+    EXPECT_EQ((std::vector<std::string>{"a", "b"}), window.menuItems);
+    EXPECT_EQ("sleep 200|key 18 down ext|key 84 down|key 84 up|key 18 up ext", Joined(Trace()));
+    EXPECT_EQ(-1, window.menuForm.MenuChoice);
+    // A scripted choice is the click that follows: the item's action runs.
     Start({"0"});
-    Run("(setq *menu* '((\"a\" setq clicked 1) (\"b\")))\n(open-menu)");
-    automation::MenuItemClicked(Lisp(), player, window.menuForm, 1);
-    EXPECT_EQ(1, window.menuForm.MenuChoice);
-    player.FormOpenFlag = true;
-    automation::MenuItemClicked(Lisp(), player, window.menuForm, 1);  // an entry of only a caption does nothing
-    EXPECT_EQ(1, window.menuForm.MenuChoice);
+    Run("(setq *menu* '((\"a\" key \"a\") (\"b\")))\n(show-menu)");
+    EXPECT_EQ("sleep 200|key 18 down ext|key 84 down|key 84 up|key 18 up ext|key 65 down|key 65 up",
+              Joined(Trace()));
+    EXPECT_EQ(0, window.menuForm.MenuChoice);
+    // Its variables are checked as open-menu's are, under its own name.
+    Start({});
+    const std::string report =
+        ErrorOf("(setq *menu* '((\"x\")))\n(setq *menu-position* '(1))\n(show-menu)");
+    EXPECT_NE(std::string::npos, report.find("( show-menu )")) << report;
+    EXPECT_NE(std::string::npos, report.find(kCountError)) << report;
 }
 
 }  // namespace

@@ -42,14 +42,16 @@ TEST(SymbolHash, MixesFirstLastAndEveryThirdByteIntoBuckets1To128) {
 }
 
 TEST_F(Symbols, RegistrationEntersTheNamesInOrder) {
-    EXPECT_EQ(lisp.SymbolCount(), 168);
+    EXPECT_EQ(lisp.SymbolCount(), 170);
     EXPECT_EQ(lisp.SymbolAt(1).name, "setq");
     EXPECT_EQ(lisp.SymbolAt(106).name, "char-code");
     EXPECT_EQ(lisp.SymbolAt(107).name, "key");
     EXPECT_EQ(lisp.SymbolAt(140).name, "__copyright");
     EXPECT_EQ(lisp.SymbolAt(141).name, "wait-window");  // added after the documented names
-    EXPECT_EQ(lisp.SymbolAt(142).name, "*ret*");
-    EXPECT_EQ(lisp.SymbolAt(168).name, "*menu*");
+    EXPECT_EQ(lisp.SymbolAt(142).name, "show-menu");
+    EXPECT_EQ(lisp.SymbolAt(143).name, "*ret*");
+    EXPECT_EQ(lisp.SymbolAt(169).name, "*menu*");
+    EXPECT_EQ(lisp.SymbolAt(170).name, "*hotkeys*");
     int perAttribute[14] = {};
     for (const auto& r : lisp::StandardRegistration()) {
         for (int bit = 0; bit < 14; ++bit) perAttribute[bit] += (r.attribute >> bit) & 1;
@@ -62,7 +64,7 @@ TEST_F(Symbols, RegistrationEntersTheNamesInOrder) {
     EXPECT_EQ(perAttribute[11], 5);   // saOneValue
     EXPECT_EQ(perAttribute[12], 10);  // saArithmetic
     EXPECT_EQ(perAttribute[13], 4);   // saTwoIntegers
-    EXPECT_EQ(automation::AutomationRegistration().size(), 34u + 1u);
+    EXPECT_EQ(automation::AutomationRegistration().size(), 34u + 2u);
 }
 
 TEST_F(Symbols, GlobalsStartFromTheDefaults) {
@@ -252,7 +254,7 @@ TEST_F(Symbols, ASecondInitialisationStartsEmpty) {
     lisp.InitInterpreter();
     lisp.InitInterpreter();
     EXPECT_EQ(lisp.CellsUsed(), 0);
-    EXPECT_EQ(lisp.SymbolCount(), 168);
+    EXPECT_EQ(lisp.SymbolCount(), 170);
     EXPECT_EQ(lisp.LookupSymbol("a"), 0);
 }
 

@@ -105,6 +105,17 @@ TEST_F(GuardTest, AnUnexpectedExceptionIsMendedAndShown) {
     EXPECT_EQ(player_.BlockInputCount, 0);
 }
 
+// A reload ends the waiting script quietly: no box, and what it holds stays for the reload.
+TEST_F(GuardTest, AReloadEndsTheEvaluationWithoutABox) {
+    Lisp().InitInterpreter();
+    const player::EvaluationEnd end = player::RunGuarded(Host(), player_, [&] {
+        Lisp().LoadString("(key \"[SHIFT++]\")");
+        throw player::ReloadRequest{};
+    });
+    EXPECT_FALSE(end.halted);
+    EXPECT_EQ(Lines(), std::vector<std::string>{"key 16 down ext"});
+}
+
 TEST_F(GuardTest, AnEvaluationThatEndsWellShowsNothing) {
     Lisp().InitInterpreter();
     const player::EvaluationEnd end =

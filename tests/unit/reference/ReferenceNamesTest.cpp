@@ -43,8 +43,8 @@ TEST(ReferenceHeadings, ComparesBothWays) {
 
 TEST(RegisteredNames, HoldsEveryFunctionAndGlobal) {
     const auto entries = reference::RegisteredNames();
-    // the documented automation names, then the one added after them (wait-window)
-    ASSERT_EQ(entries.size(), 106u + 34u + 1u + 27u);
+    // the documented automation names, then those added after them (wait-window, show-menu)
+    ASSERT_EQ(entries.size(), 106u + 34u + 2u + 28u);
     EXPECT_EQ(entries.front().name, "setq");
     EXPECT_EQ(entries.front().kind, "special-form");
     EXPECT_EQ(entries[106].name, "key");
@@ -52,9 +52,10 @@ TEST(RegisteredNames, HoldsEveryFunctionAndGlobal) {
     EXPECT_EQ(entries[139].name, "__copyright");
     EXPECT_EQ(entries[140].name, "wait-window");
     EXPECT_EQ(entries[140].kind, "automation");
-    EXPECT_EQ(entries[141].name, "*RET*");
-    EXPECT_EQ(entries[141].kind, "constant");
-    EXPECT_EQ(entries.back().name, "*menu*");
+    EXPECT_EQ(entries[141].name, "show-menu");
+    EXPECT_EQ(entries[142].name, "*RET*");
+    EXPECT_EQ(entries[142].kind, "constant");
+    EXPECT_EQ(entries.back().name, "*hotkeys*");
     EXPECT_EQ(entries.back().kind, "variable");
 }
 
