@@ -6,7 +6,8 @@ namespace automation {
 lisp::BuiltinTable AutomationBuiltins(AutomationContext& context) {
     lisp::BuiltinTable table;
     table.context = &context;
-    for (auto rows : {KeyRows, MouseRows, WindowRows, TextRows, ProcessRows, MenuRows, FormRows, CellRows}) {
+    for (auto rows :
+         {KeyRows, MouseRows, WindowRows, TextRows, ProcessRows, MenuRows, FormRows, CellRows}) {
         for (const lisp::BuiltinRow& row : rows()) table.rows.push_back(row);
     }
     return table;

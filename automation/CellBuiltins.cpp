@@ -77,12 +77,9 @@ void FileOpenDialog(lisp::BuiltinCall& call) {
 
 std::vector<lisp::BuiltinRow> CellRows() {
     return {
-        {"shift-cell", ShiftCell},
-        {"set-cell", SetCell},
-        {"get-cell", GetCell},
-        {"get-row", GetRow},
-        {"get-rowcount", GetRowCount},
-        {"file-opendialog", FileOpenDialog},
+        {"shift-cell", ShiftCell},     {"set-cell", SetCell},
+        {"get-cell", GetCell},         {"get-row", GetRow},
+        {"get-rowcount", GetRowCount}, {"file-opendialog", FileOpenDialog},
     };
 }
 

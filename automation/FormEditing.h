@@ -12,7 +12,7 @@ namespace automation {
 struct FormEdit {
     FormGrid& grid;
     const std::vector<std::string>& history;
-    int& historyPos;          // -1: no entry shown
+    int& historyPos;            // -1: no entry shown
     std::string& lastFindText;  // the find text of the last completed search
 };
 

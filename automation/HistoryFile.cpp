@@ -39,8 +39,7 @@ std::vector<std::string> HistoryFileLines(const std::string& current,
     std::vector<std::string> lines;
     if (!current.empty()) lines.push_back(current);
     int copied = 0;
-    for (auto entry = history.begin(); entry != history.end() && copied <= historyCount;
-         ++entry) {
+    for (auto entry = history.begin(); entry != history.end() && copied <= historyCount; ++entry) {
         if (*entry == current) continue;
         lines.push_back(*entry);
         ++copied;
@@ -67,9 +66,8 @@ void LoadHistory(std::vector<std::string>& history, const HistorySources& source
         history = ReadIfPresent(sources.historyFile, "ヒストリファイル", showMessage, reader);
     }
     if (!sources.permanentFile.empty()) {
-        MergePermanentLines(history,
-                            ReadIfPresent(sources.permanentFile, "パーマネントファイル", showMessage,
-                                          reader));
+        MergePermanentLines(history, ReadIfPresent(sources.permanentFile, "パーマネントファイル",
+                                                   showMessage, reader));
     }
 }
 

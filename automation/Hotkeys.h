@@ -15,9 +15,9 @@
 namespace automation {
 
 struct HotkeyEntry {
-    std::string text;             // the entry's hotkey text, or its printed form when it has none
-    std::optional<Hotkey> key;    // nothing when malformed
-    bool repeated = false;        // an earlier entry has the same hotkey
+    std::string text;           // the entry's hotkey text, or its printed form when it has none
+    std::optional<Hotkey> key;  // nothing when malformed
+    bool repeated = false;      // an earlier entry has the same hotkey
     bool operator==(const HotkeyEntry& other) const;
 };
 

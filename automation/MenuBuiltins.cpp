@@ -190,8 +190,7 @@ void ShowMacroMenu(lisp::Interpreter& lisp, AutomationContext& context) {
 }
 
 void MenuItemClicked(lisp::Interpreter& lisp, MenuFormState& menu, int index) {
-    if (!menu.MenuWaiting && index >= 0 &&
-        index < static_cast<int>(menu.MenuActions.size())) {
+    if (!menu.MenuWaiting && index >= 0 && index < static_cast<int>(menu.MenuActions.size())) {
         // A copy, kept: the action may build the menu again, or change *menu*.
         const lisp::Cell action = menu.MenuActions[static_cast<std::size_t>(index)];
         const lisp::Interpreter::ValueRoot kept(lisp, action);

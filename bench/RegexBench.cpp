@@ -15,7 +15,8 @@ double MillisecondsPerSearch(const std::string& pattern, const std::string& text
     const auto start = std::chrono::steady_clock::now();
     static volatile std::size_t sink;  // keeps the searches from being optimised away
     for (int run = 0; run < runs; ++run) sink = jstr::FindRegexMatch(pattern, text).value_or(0);
-    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double, std::milli> spent =
+        std::chrono::steady_clock::now() - start;
     return spent.count() / runs;
 }
 
@@ -36,20 +37,27 @@ int main(int argc, char** argv) {
         for (const int kb : sizesKb) {
             if (kb <= 0) continue;
             const std::string text = Repeated("ab", static_cast<std::size_t>(kb) * 1000);
-            std::printf("%-28s %-4d KB      %12.2f\n", pattern, kb, MillisecondsPerSearch(pattern, text, 3));
+            std::printf("%-28s %-4d KB      %12.2f\n", pattern, kb,
+                        MillisecondsPerSearch(pattern, text, 3));
             std::fflush(stdout);
         }
     }
-    const std::string line = "2024/05/17 12:34:56 INFO ウィンドウ「メモ帳」を開きました file=C:\\tmp\\a.txt";
+    const std::string line =
+        "2024/05/17 12:34:56 INFO ウィンドウ「メモ帳」を開きました file=C:\\tmp\\a.txt";
     const struct {
         const char* pattern;
         const char* text;
     } shortCases[] = {
-        {"メモ帳", line.c_str()},          {"^2024", line.c_str()},
-        {"[0-9]+:[0-9]+", line.c_str()},   {"\\.txt$", line.c_str()},
-        {"INFO|WARN|ERROR", line.c_str()}, {"file=.*txt", line.c_str()},
-        {"notepad", line.c_str()},         {"^[A-Z]:\\\\", "C:\\Windows\\notepad.exe"},
-        {"(ok|yes)", "ok"},                {"a", "a"},
+        {"メモ帳", line.c_str()},
+        {"^2024", line.c_str()},
+        {"[0-9]+:[0-9]+", line.c_str()},
+        {"\\.txt$", line.c_str()},
+        {"INFO|WARN|ERROR", line.c_str()},
+        {"file=.*txt", line.c_str()},
+        {"notepad", line.c_str()},
+        {"^[A-Z]:\\\\", "C:\\Windows\\notepad.exe"},
+        {"(ok|yes)", "ok"},
+        {"a", "a"},
     };
     for (const auto& test : shortCases) {
         std::printf("%-28s %-12s %12.5f\n", test.pattern, "short",

@@ -20,8 +20,7 @@ void ScaleChildBounds(HWND child, int toDpi, int fromDpi) {
     const int left = DpiScaled(rect.left, toDpi, fromDpi);
     const int top = DpiScaled(rect.top, toDpi, fromDpi);
     SetWindowPos(child, nullptr, left, top, DpiScaled(rect.right - rect.left, toDpi, fromDpi),
-                 DpiScaled(rect.bottom - rect.top, toDpi, fromDpi),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+                 DpiScaled(rect.bottom - rect.top, toDpi, fromDpi), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace

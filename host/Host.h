@@ -110,7 +110,7 @@ class Host {
 
     // --- keyboard ---
     virtual void SendKey(int vk, bool down, bool extended, int scanCode) = 0;
-    virtual bool IsKeyDown(int vk) = 0;      // asynchronous state, most significant bit
+    virtual bool IsKeyDown(int vk) = 0;  // asynchronous state, most significant bit
     // False only while IsKeyDown cannot answer true for any key: a caller polling a key on
     // every step (the interpreter's break key) may then skip the query. Hosts reading the
     // real keyboard leave it true.

@@ -38,11 +38,21 @@ constexpr int kUnbounded = -1;
 bool IsAsciiIn(int code, const char* set) {
     return code > 0 && code < 128 && std::strchr(set, code) != nullptr;
 }
-bool IsDigit(int code) { return code >= '0' && code <= '9'; }
-bool IsOctalDigit(int code) { return code >= '0' && code <= '7'; }
-bool IsUpper(int code) { return code >= 'A' && code <= 'Z'; }
-bool IsLower(int code) { return code >= 'a' && code <= 'z'; }
-int LowerAscii(int code) { return IsUpper(code) ? code - 'A' + 'a' : code; }
+bool IsDigit(int code) {
+    return code >= '0' && code <= '9';
+}
+bool IsOctalDigit(int code) {
+    return code >= '0' && code <= '7';
+}
+bool IsUpper(int code) {
+    return code >= 'A' && code <= 'Z';
+}
+bool IsLower(int code) {
+    return code >= 'a' && code <= 'z';
+}
+int LowerAscii(int code) {
+    return IsUpper(code) ? code - 'A' + 'a' : code;
+}
 
 // The named classes of a bracket expression, over single-byte characters only.
 bool IsInNamedClass(const std::string& name, int c) {
@@ -65,9 +75,9 @@ bool IsInNamedClass(const std::string& name, int c) {
 }
 
 bool IsClassName(const std::string& name) {
-    static const char* const kNames[] = {"alpha", "digit", "d",     "alnum", "w",     "space",
-                                         "s",     "blank", "upper", "lower", "xdigit", "cntrl",
-                                         "print", "graph", "punct"};
+    static const char* const kNames[] = {"alpha",  "digit", "d",     "alnum", "w",
+                                         "space",  "s",     "blank", "upper", "lower",
+                                         "xdigit", "cntrl", "print", "graph", "punct"};
     for (const char* known : kNames) {
         if (name == known) return true;
     }
@@ -75,20 +85,134 @@ bool IsClassName(const std::string& name) {
 }
 
 // The names of the single-byte characters a bracket's [.name.] and [=name=] accept.
-const char* const kCollatingNames[128] = {
-    "NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "alert", "backspace", "tab", "newline",
-    "vertical-tab", "form-feed", "carriage-return", "SO", "SI", "DLE", "DC1", "DC2", "DC3", "DC4",
-    "NAK", "SYN", "ETB", "CAN", "EM", "SUB", "ESC", "IS4", "IS3", "IS2", "IS1", "space",
-    "exclamation-mark", "quotation-mark", "number-sign", "dollar-sign", "percent-sign",
-    "ampersand", "apostrophe", "left-parenthesis", "right-parenthesis", "asterisk", "plus-sign",
-    "comma", "hyphen", "period", "slash", "zero", "one", "two", "three", "four", "five", "six",
-    "seven", "eight", "nine", "colon", "semicolon", "less-than-sign", "equals-sign",
-    "greater-than-sign", "question-mark", "commercial-at", "A", "B", "C", "D", "E", "F", "G", "H",
-    "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z",
-    "left-square-bracket", "backslash", "right-square-bracket", "circumflex", "underscore",
-    "grave-accent", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o",
-    "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z", "left-curly-bracket", "vertical-line",
-    "right-curly-bracket", "tilde", "DEL"};
+const char* const kCollatingNames[128] = {"NUL",
+                                          "SOH",
+                                          "STX",
+                                          "ETX",
+                                          "EOT",
+                                          "ENQ",
+                                          "ACK",
+                                          "alert",
+                                          "backspace",
+                                          "tab",
+                                          "newline",
+                                          "vertical-tab",
+                                          "form-feed",
+                                          "carriage-return",
+                                          "SO",
+                                          "SI",
+                                          "DLE",
+                                          "DC1",
+                                          "DC2",
+                                          "DC3",
+                                          "DC4",
+                                          "NAK",
+                                          "SYN",
+                                          "ETB",
+                                          "CAN",
+                                          "EM",
+                                          "SUB",
+                                          "ESC",
+                                          "IS4",
+                                          "IS3",
+                                          "IS2",
+                                          "IS1",
+                                          "space",
+                                          "exclamation-mark",
+                                          "quotation-mark",
+                                          "number-sign",
+                                          "dollar-sign",
+                                          "percent-sign",
+                                          "ampersand",
+                                          "apostrophe",
+                                          "left-parenthesis",
+                                          "right-parenthesis",
+                                          "asterisk",
+                                          "plus-sign",
+                                          "comma",
+                                          "hyphen",
+                                          "period",
+                                          "slash",
+                                          "zero",
+                                          "one",
+                                          "two",
+                                          "three",
+                                          "four",
+                                          "five",
+                                          "six",
+                                          "seven",
+                                          "eight",
+                                          "nine",
+                                          "colon",
+                                          "semicolon",
+                                          "less-than-sign",
+                                          "equals-sign",
+                                          "greater-than-sign",
+                                          "question-mark",
+                                          "commercial-at",
+                                          "A",
+                                          "B",
+                                          "C",
+                                          "D",
+                                          "E",
+                                          "F",
+                                          "G",
+                                          "H",
+                                          "I",
+                                          "J",
+                                          "K",
+                                          "L",
+                                          "M",
+                                          "N",
+                                          "O",
+                                          "P",
+                                          "Q",
+                                          "R",
+                                          "S",
+                                          "T",
+                                          "U",
+                                          "V",
+                                          "W",
+                                          "X",
+                                          "Y",
+                                          "Z",
+                                          "left-square-bracket",
+                                          "backslash",
+                                          "right-square-bracket",
+                                          "circumflex",
+                                          "underscore",
+                                          "grave-accent",
+                                          "a",
+                                          "b",
+                                          "c",
+                                          "d",
+                                          "e",
+                                          "f",
+                                          "g",
+                                          "h",
+                                          "i",
+                                          "j",
+                                          "k",
+                                          "l",
+                                          "m",
+                                          "n",
+                                          "o",
+                                          "p",
+                                          "q",
+                                          "r",
+                                          "s",
+                                          "t",
+                                          "u",
+                                          "v",
+                                          "w",
+                                          "x",
+                                          "y",
+                                          "z",
+                                          "left-curly-bracket",
+                                          "vertical-line",
+                                          "right-curly-bracket",
+                                          "tilde",
+                                          "DEL"};
 
 // The character a collating name stands for; -1 for an unknown name.
 int CollatingCode(const std::vector<int>& name) {
@@ -114,7 +238,9 @@ void Append(Fragment& target, const Fragment& piece) {
     target.insert(target.end(), piece.begin(), piece.end());
 }
 
-int Size(const Fragment& piece) { return static_cast<int>(piece.size()); }
+int Size(const Fragment& piece) {
+    return static_cast<int>(piece.size());
+}
 
 // Either side, the left one first.
 Fragment Either(const Fragment& left, const Fragment& right) {
@@ -386,6 +512,8 @@ class Parser {
 
 }  // namespace
 
-RegexProgram CompileRegex(const std::string& pattern) { return Parser(pattern).Compile(); }
+RegexProgram CompileRegex(const std::string& pattern) {
+    return Parser(pattern).Compile();
+}
 
 }  // namespace jstr

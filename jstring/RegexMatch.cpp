@@ -14,10 +14,14 @@ const char kSearchTooLong[] = "正規表現と文字列の組み合わせが大�
 
 bool Consumes(const RegexProgram& program, const RegexInst& inst, int code) {
     switch (inst.op) {
-        case RegexOp::Char: return inst.arg == code;
-        case RegexOp::Any: return true;
-        case RegexOp::Class: return program.classes[static_cast<std::size_t>(inst.arg)].Matches(code);
-        default: return false;
+        case RegexOp::Char:
+            return inst.arg == code;
+        case RegexOp::Any:
+            return true;
+        case RegexOp::Class:
+            return program.classes[static_cast<std::size_t>(inst.arg)].Matches(code);
+        default:
+            return false;
     }
 }
 
@@ -46,7 +50,8 @@ class Simulation {
                 untilPoll = kPollInterval;
             }
             const bool atEnd = *pos == '\0';
-            if (!best_) Follow(current_, 0, static_cast<std::size_t>(pos - begin), pos == begin, atEnd);
+            if (!best_)
+                Follow(current_, 0, static_cast<std::size_t>(pos - begin), pos == begin, atEnd);
             if (atEnd || (best_ && current_.empty())) return best_;
             const int code = jstr::JCharCodeAt(pos);
             jstr::JNextChar(pos);
@@ -79,7 +84,9 @@ class Simulation {
             seen = generation_;
             const RegexInst& inst = program_.code[static_cast<std::size_t>(at)];
             switch (inst.op) {
-                case RegexOp::Jump: pending_.push_back(at + inst.arg); break;
+                case RegexOp::Jump:
+                    pending_.push_back(at + inst.arg);
+                    break;
                 case RegexOp::Split:
                     pending_.push_back(at + inst.alt);
                     pending_.push_back(at + inst.arg);
@@ -93,7 +100,8 @@ class Simulation {
                 case RegexOp::Match:
                     if (!best_ || start < *best_) best_ = start;
                     break;
-                default: list.push_back({at, start});
+                default:
+                    list.push_back({at, start});
             }
         }
     }

@@ -62,9 +62,7 @@ class CellHeap {
 
     // --- taking cells ---
     // Whether a cell wanted now should be preceded by a collection.
-    bool WantsCollection() const {
-        return CheckingNow() || (free_.empty() && top_ >= budget_);
-    }
+    bool WantsCollection() const { return CheckingNow() || (free_.empty() && top_ >= budget_); }
     // A free cell, taken; 0 when kCellCount cells are taken.
     int Take();
     // Whether a read of `count` cells fits without a collection first.
@@ -117,7 +115,7 @@ class CellHeap {
     // Stored cells never move (the capacity is reserved once): references to cells stay valid.
     std::vector<Cell> cells_;
     std::vector<State> state_;
-    std::vector<int> free_;  // free cells below top_, the lowest last
+    std::vector<int> free_;     // free cells below top_, the lowest last
     std::vector<int> pending_;  // the marker's cells still to visit
     int top_ = 0;
     int stored_ = 0;  // the last cell stored

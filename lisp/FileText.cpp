@@ -36,10 +36,10 @@ void CheckNotRefused(fileio::ReadOutcome outcome, const std::string& name,
         throw LispError(reader.location, reader.routine, "通常のファイルではありません", name);
     }
     if (outcome == fileio::ReadOutcome::kTooLarge) {
-        throw LispError(reader.location, reader.routine,
-                        "ファイルが大きすぎます (最大 " + std::to_string(fileio::kMaxFileBytes) +
-                            " バイト)",
-                        name);
+        throw LispError(
+            reader.location, reader.routine,
+            "ファイルが大きすぎます (最大 " + std::to_string(fileio::kMaxFileBytes) + " バイト)",
+            name);
     }
 }
 

@@ -70,8 +70,8 @@ std::int32_t FormPlanner::PlanOnSecondSight(Interpreter& lisp, const Cell& form,
 std::int32_t FormPlanner::PlanOutsideSlots(Interpreter& lisp, const Cell& form) {
     if (form.carInt < 1 || form.carInt > kCellCount) return -1;
     const auto wanted = static_cast<std::size_t>(form.carInt) + 1;
-    slots_.resize(std::min(static_cast<std::size_t>(kCellCount) + 1,
-                           std::max(wanted, 2 * slots_.size())));
+    slots_.resize(
+        std::min(static_cast<std::size_t>(kCellCount) + 1, std::max(wanted, 2 * slots_.size())));
     slotTop_ = static_cast<std::uint32_t>(slots_.size() - 1);
     return lisp.PlanOf(form);
 }

@@ -17,8 +17,8 @@
 // What the interpreter remembers, and what makes it forget:
 // - a form's plan (FormPlanner's slots and nodes): every plan is dropped when a cell at or below
 //   the highest cell any plan was made from is written (Interpreter::MutableCell) or freed by a
-//   collection, and when the store is reset; a plan whose head, call or setq target no longer holds (PlanHolds) is not
-//   run, and the form is evaluated as written.
+//   collection, and when the store is reset; a plan whose head, call or setq target no longer holds
+//   (PlanHolds) is not run, and the form is evaluated as written.
 // - the symbol a name found (NameMemo, in plan nodes): valid while the symbol table's lookup
 //   epoch is unchanged; it moves on when a symbol enters or leaves the hash index and when the
 //   binding level changes.

@@ -75,7 +75,7 @@ class Interpreter {
     // The top-level forms from cell first on, to cell last; 0 for either: where the last read
     // started, where it ended.
     std::string EvalTopLevel(int first, int last);  // the printed last value
-    Cell EvalTopLevelValue(int first, int last);     // the last value, not printed
+    Cell EvalTopLevelValue(int first, int last);    // the last value, not printed
 
     // --- reader and printer ---
     void Tokenize(const std::string& place);

@@ -133,7 +133,7 @@ template <typename NextValue>
 Cell Interpreter::CallWithArguments(int symbolIndex, int parameterCount, NextValue nextValue) {
     const int holder = symbols_.Slot(symbolIndex).carInt;
     const RunningDefinition definition(*this, holder);  // even when redefined while it runs
-    if (parameterCount == 1) {  // the commonest call: its value waits here
+    if (parameterCount == 1) {                          // the commonest call: its value waits here
         Cell value = nextValue();
         return RunUserFunction(symbolIndex, holder, 1, &value);
     }

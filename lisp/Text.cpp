@@ -82,7 +82,9 @@ thread_local Closer closer;
 
 TextTooLong::TextTooLong() : LispError({}, {}, kTextTooLongMessage, Detail()) {}
 
-std::string TextTooLong::Detail() { return std::to_string(kMaxTextLength) + " バイト"; }
+std::string TextTooLong::Detail() {
+    return std::to_string(kMaxTextLength) + " バイト";
+}
 
 Text::Text(std::string_view bytes) {
     if (bytes.empty()) return;
@@ -147,7 +149,7 @@ std::size_t Text::BlockBytes(std::size_t size) {
 }
 
 Text::Block* Text::Allocate(std::size_t size) {
-    CheckTextLength(size);  // also keeps the size within the block's 32 bits
+    CheckTextLength(size);      // also keeps the size within the block's 32 bits
     static_cast<void>(closer);  // registers the pool's closing with the thread
     void* memory = pool.Take(BlockBytes(size));
     Block* block =

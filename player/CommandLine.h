@@ -7,9 +7,9 @@
 namespace player {
 
 struct StartRequest {
-    bool console = false;  // show the Lisp console and run nothing
-    bool notLisp = false;  // pass the script through the external converter first
-    std::string script;    // the start-up script, unless console
+    bool console = false;      // show the Lisp console and run nothing
+    bool notLisp = false;      // pass the script through the external converter first
+    std::string script;        // the start-up script, unless console
     bool scriptNamed = false;  // the script was named by -F= (not the default Tolvex.l)
 };
 

@@ -10,11 +10,10 @@ constexpr int kIconResource = 1;
 HICON LoadSized(const std::string& path, bool fromFile, int metricX, int metricY) {
     const int width = GetSystemMetrics(metricX);
     const int height = GetSystemMetrics(metricY);
-    HANDLE icon = fromFile
-                      ? LoadImageA(nullptr, path.c_str(), IMAGE_ICON, width, height,
-                                   LR_LOADFROMFILE)
-                      : LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kIconResource),
-                                   IMAGE_ICON, width, height, 0);
+    HANDLE icon =
+        fromFile ? LoadImageA(nullptr, path.c_str(), IMAGE_ICON, width, height, LR_LOADFROMFILE)
+                 : LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kIconResource),
+                              IMAGE_ICON, width, height, 0);
     if (!icon) icon = CopyIcon(LoadIconA(nullptr, IDI_APPLICATION));
     return static_cast<HICON>(icon);
 }

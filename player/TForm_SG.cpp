@@ -43,8 +43,8 @@ gui::Bounds IdleBoundsAtPointer(host::Host& host) {
 
 TForm_SG::TForm_SG(host::Win32Host& host, session::PlayerState& player,
                    std::vector<std::string> params)
-    : gui::Form("Tolvex", IdleBoundsAtPointer(host),
-                gui::Font::FromHeight("ＭＳ Ｐゴシック", -12), "TForm_SG"),
+    : gui::Form("Tolvex", IdleBoundsAtPointer(host), gui::Font::FromHeight("ＭＳ Ｐゴシック", -12),
+                "TForm_SG"),
       host_(host),
       player_(player),
       params_(std::move(params)),
@@ -58,9 +58,8 @@ TForm_SG::TForm_SG(host::Win32Host& host, session::PlayerState& player,
       Timer2(1000, false),
       icon_(host::ProgramDirectory() + "Tolvex.ICO"),
       trayIcon_(handle(), kTrayIconId, kTrayMessage),
-      hotkeys_(host, [this](std::size_t position, const std::string& text) {
-          RunHotkeyAction(position, text);
-      }),
+      hotkeys_(host, [this](std::size_t position,
+                            const std::string& text) { RunHotkeyAction(position, text); }),
       builtins_(host, *this, player) {
     FormCreate();
 }

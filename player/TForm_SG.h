@@ -18,10 +18,10 @@
 #include "Interpreter.h"
 #include "Menu.h"
 #include "Panel.h"
-#include "PopupMenu.h"
 #include "PlayerHotkeys.h"
 #include "PlayerState.h"
 #include "PlayerWindow.h"
+#include "PopupMenu.h"
 #include "Shutdown.h"
 #include "StringGrid.h"
 #include "Timer.h"
@@ -83,7 +83,8 @@ class TForm_SG : public gui::Form, public automation::PlayerWindow, private Shut
     // Repainted only when the text changes: the form's wait sets it on every pass.
     void SetStatusText(const std::string& text) override;
     void CloseForm() override;
-    std::optional<std::string> OpenFileDialog(const automation::OpenDialogRequest& request) override;
+    std::optional<std::string> OpenFileDialog(
+        const automation::OpenDialogRequest& request) override;
 
     void FormStayOnTop(bool onTop) { setStayOnTop(onTop); }
     void FormBorderSingle(bool single);

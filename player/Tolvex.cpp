@@ -50,9 +50,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         SetForegroundWindow(Form_Lisp.handle());
     };
     Form_SG.endConsole = [&Form_Lisp] { Form_Lisp.EndConsole(); };
-    instance.Listen([&Form_SG](std::vector<std::string> params) {
-        Form_SG.StartAgain(std::move(params));
-    });
+    instance.Listen(
+        [&Form_SG](std::vector<std::string> params) { Form_SG.StartAgain(std::move(params)); });
     Form_SG.show();
     return gui::Application::Run();
 }

@@ -161,8 +161,7 @@ void SparloForm::Button7Click() {
 }
 
 void SparloForm::Button8Click() {
-    entries_.AddRow(
-        {Edit9.text(), Edit10.text(), Edit11.text(), Edit12.text(), Edit13.text()});
+    entries_.AddRow({Edit9.text(), Edit10.text(), Edit11.text(), Edit12.text(), Edit13.text()});
     ShowGrid();
 }
 

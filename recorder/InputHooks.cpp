@@ -23,13 +23,20 @@ struct ButtonChange {
 // The button and direction of a mouse message; code 0 for movement, the wheel and the rest.
 ButtonChange ButtonOf(WPARAM message) {
     switch (message) {
-        case WM_LBUTTONDOWN: return {VK_LBUTTON, true};
-        case WM_LBUTTONUP: return {VK_LBUTTON, false};
-        case WM_RBUTTONDOWN: return {VK_RBUTTON, true};
-        case WM_RBUTTONUP: return {VK_RBUTTON, false};
-        case WM_MBUTTONDOWN: return {VK_MBUTTON, true};
-        case WM_MBUTTONUP: return {VK_MBUTTON, false};
-        default: return {0, false};
+        case WM_LBUTTONDOWN:
+            return {VK_LBUTTON, true};
+        case WM_LBUTTONUP:
+            return {VK_LBUTTON, false};
+        case WM_RBUTTONDOWN:
+            return {VK_RBUTTON, true};
+        case WM_RBUTTONUP:
+            return {VK_RBUTTON, false};
+        case WM_MBUTTONDOWN:
+            return {VK_MBUTTON, true};
+        case WM_MBUTTONUP:
+            return {VK_MBUTTON, false};
+        default:
+            return {0, false};
     }
 }
 
@@ -92,8 +99,8 @@ LRESULT CALLBACK InputHooks::MouseProc(int code, WPARAM message, LPARAM data) {
         const ButtonChange button = ButtonOf(message);
         if (button.code != 0) {
             const auto& mouse = *reinterpret_cast<const MSLLHOOKSTRUCT*>(data);
-            active->Add({button.code, button.down, EventTime(mouse.time),
-                         {mouse.pt.x, mouse.pt.y}});
+            active->Add(
+                {button.code, button.down, EventTime(mouse.time), {mouse.pt.x, mouse.pt.y}});
         }
     }
     return CallNextHookEx(nullptr, code, message, data);

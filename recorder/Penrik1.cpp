@@ -54,7 +54,9 @@ TargetWindow TargetOf(HWND window) {
 }
 
 DesktopWindows Desktop() {
-    return {[](ScreenPoint at) { return TargetOf(WindowFromPoint({at.x, at.y})); },
+    return {[](ScreenPoint at) {
+                return TargetOf(WindowFromPoint({at.x, at.y}));
+            },
             [] { return TargetOf(GetForegroundWindow()); }};
 }
 
@@ -114,8 +116,7 @@ void TForm1::FormCreate() {
     setBounds({window.left, window.top, window.width, window.height});
     Timer1.setInterval(static_cast<unsigned>(settings.intervalMs));
     engine_ = std::make_unique<RecordingEngine>(
-        BuildRecorderKeyNames([](char ch) { return static_cast<int>(VkKeyScanA(ch)); }),
-        Desktop(),
+        BuildRecorderKeyNames([](char ch) { return static_cast<int>(VkKeyScanA(ch)); }), Desktop(),
         ReadRecordingOptions(LoadIni(RecorderDir + kSettingsFileName),
                              LoadIni(RecorderDir + kPlayerSettingsFileName)));
     hooks_ = std::make_unique<InputHooks>(handle(), kChangesMessage, kQuitKeyMessage);

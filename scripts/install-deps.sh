@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake make libgtest-dev
   clang-14 libclang-rt-14-dev  # the fuzz targets: libFuzzer's runtime comes with the latter
+  clang-format-14              # scripts/check-format.sh
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
   wine wine64 xvfb xauth x11-xkb-utils x11-apps xdotool imagemagick locales fonts-ipafont-gothic
   zip unzip

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Every test: native unit and script tests under the sanitizers, those that evaluate Lisp once
-# more without form plans, a short run of each fuzz target, then the end-to-end tests of the
-# Windows programs under Wine on a virtual display. Exit status 0 only when all pass.
+# Every test: the formatting of the sources, native unit and script tests under the sanitizers,
+# those that evaluate Lisp once more without form plans and once collecting at every new cell, a
+# short run of each fuzz target, then the end-to-end tests of the Windows programs under Wine on
+# a virtual display. Exit status 0 only when all pass.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -12,6 +13,8 @@ bash "$root/scripts/build.sh" windows
 bash "$root/scripts/build.sh" fuzz
 
 status=0
+echo "== formatting (.clang-format) =="
+bash "$root/scripts/check-format.sh" || status=1
 echo "== native unit and script tests (ASan + UBSan) =="
 (cd "$root/build/asan" && ctest --output-on-failure -j "$(nproc)") || status=1
 echo "== the same, evaluating every form as written (no form plans) =="

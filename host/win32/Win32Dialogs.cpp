@@ -1,6 +1,6 @@
 // The message box and the folder browser.
-#include "Win32Host.h"
 #include "FolderDialog.h"
+#include "Win32Host.h"
 
 #include <shlobj.h>
 #include "ComScope.h"

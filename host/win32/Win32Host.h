@@ -75,7 +75,8 @@ class Win32Host : public Host {
     bool OpenClipboardForUs();
 
     HWND mainWindow_ = nullptr;
-    std::unique_ptr<ClipboardOwner> clipboardOwner_;  // made on first use: SetClipboardData needs one
+    std::unique_ptr<ClipboardOwner>
+        clipboardOwner_;  // made on first use: SetClipboardData needs one
 };
 
 }  // namespace host

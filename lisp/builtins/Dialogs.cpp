@@ -48,7 +48,8 @@ void Message(BuiltinCall& call) {
     box.caption = lisp.InterpreterBanner();
     box.icon = host::BoxIcon::None;
     const host::BoxAnswer answer =
-        WithInputBlockLifted(lisp.GetHost(), call.Context<session::PlayerState>(), [&] { return lisp.GetHost().ShowMessageBox(box); });
+        WithInputBlockLifted(lisp.GetHost(), call.Context<session::PlayerState>(),
+                             [&] { return lisp.GetHost().ShowMessageBox(box); });
     call.result = MakeString(AnswerText(answer));
 }
 
@@ -63,7 +64,8 @@ void InputBox(BuiltinCall& call) {
         lisp.EvalNextArgOfType(call.name, ctString, call.args).carText.str();
     std::string text = initial;
     const bool confirmed =
-        WithInputBlockLifted(lisp.GetHost(), call.Context<session::PlayerState>(), [&] { return lisp.GetHost().InputBox(caption, prompt, text); });
+        WithInputBlockLifted(lisp.GetHost(), call.Context<session::PlayerState>(),
+                             [&] { return lisp.GetHost().InputBox(caption, prompt, text); });
     call.result = MakeString(confirmed ? text : initial);
 }
 
@@ -76,7 +78,8 @@ void SelectDirectory(BuiltinCall& call) {
         directory = lisp.EvalNextArgOfType(call.name, ctString, call.args).carText.str() + "\\";
     }
     const bool chosen = WithInputBlockLifted(
-        lisp.GetHost(), call.Context<session::PlayerState>(), [&] { return lisp.GetHost().SelectDirectory(kSelectDirectoryCaption, directory); });
+        lisp.GetHost(), call.Context<session::PlayerState>(),
+        [&] { return lisp.GetHost().SelectDirectory(kSelectDirectoryCaption, directory); });
     call.result = chosen ? MakeString(paths::WithFinalBackslash(directory)) : MakeNil();
 }
 

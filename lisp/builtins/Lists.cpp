@@ -77,7 +77,7 @@ Cell TextPart(const Text& text, std::int32_t start, std::int64_t count) {
 
 // A new list of count elements from position start on; nil elements past the list's end.
 Cell ListPart(Interpreter& lisp, Cell list, std::int32_t start, std::int64_t count,
-             LocationId location) {
+              LocationId location) {
     if (count <= 0) return MakeNil();
     for (std::int32_t skipped = 0; skipped < start && list.carType == ctList; ++skipped) {
         list = lisp.CellCdr(list);

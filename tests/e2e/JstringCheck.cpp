@@ -132,7 +132,8 @@ const std::vector<MixedText>& MixedTexts() {
 }
 
 void CheckMixedText(Report& report, const MixedText& item) {
-    const std::string where = std::string(" on \"") + item.label + "\" [" + e2e::ReportHex(item.text) + "]";
+    const std::string where =
+        std::string(" on \"") + item.label + "\" [" + e2e::ReportHex(item.text) + "]";
     struct Direction {
         const char* name;
         std::string (*jstring)(const std::string&);
@@ -146,11 +147,13 @@ void CheckMixedText(Report& report, const MixedText& item) {
     for (const Direction& d : directions) {
         const std::string ours = d.jstring(item.text);
         const std::string platform = PlatformCase(d.platform, item.text);
-        report.Check(ours == platform, std::string(d.name) + where + " gives [" + e2e::ReportHex(ours) +
-                                           "], the platform [" + e2e::ReportHex(platform) + "]");
+        report.Check(ours == platform, std::string(d.name) + where + " gives [" +
+                                           e2e::ReportHex(ours) + "], the platform [" +
+                                           e2e::ReportHex(platform) + "]");
         report.Check(platform == d.expected, std::string(d.name) + where +
-                                                 ": the platform gives [" + e2e::ReportHex(platform) +
-                                                 "], expected [" + e2e::ReportHex(d.expected) + "]");
+                                                 ": the platform gives [" +
+                                                 e2e::ReportHex(platform) + "], expected [" +
+                                                 e2e::ReportHex(d.expected) + "]");
     }
     report.Check(JstringBoundaries(item.text) == PlatformBoundaries(item.text),
                  "JNextChar and CharNextA walk differently" + where);

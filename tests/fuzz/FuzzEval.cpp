@@ -5,8 +5,8 @@
 // loops.
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -53,9 +53,10 @@ class SteppedHost : public host::DryRunHost {
 // The built-ins that name files, and each one's own handler.
 std::map<std::string_view, lisp::BuiltinHandler>& FileHandlers() {
     static std::map<std::string_view, lisp::BuiltinHandler> handlers = {
-        {"copy-file", nullptr},        {"move-file", nullptr},     {"delete-file", nullptr},
-        {"create-directory", nullptr}, {"delete-directory", nullptr},
-        {"write-inifile", nullptr},    {"read-inifile", nullptr},  {"strings-save", nullptr},
+        {"copy-file", nullptr},        {"move-file", nullptr},
+        {"delete-file", nullptr},      {"create-directory", nullptr},
+        {"delete-directory", nullptr}, {"write-inifile", nullptr},
+        {"read-inifile", nullptr},     {"strings-save", nullptr},
         {"strings-load", nullptr},     {"load", nullptr}};
     return handlers;
 }

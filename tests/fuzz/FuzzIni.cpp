@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ini::ReadInteger(path, trimmedSection, key, 7);
     ini::ReadKeys(path, trimmedSection);
     const std::string value = "v1";
-    if (ini::WriteString(path, "fuzz", "key", value) && ini::ReadString(path, "fuzz", "key", "") != value) {
+    if (ini::WriteString(path, "fuzz", "key", value) &&
+        ini::ReadString(path, "fuzz", "key", "") != value) {
         std::abort();  // a written entry must read back
     }
     return 0;

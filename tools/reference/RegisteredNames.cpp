@@ -18,7 +18,8 @@ std::string_view FunctionKind(std::int32_t attribute) {
 
 std::vector<RegisteredEntry> RegisteredNames() {
     std::vector<RegisteredEntry> entries;
-    for (const auto* list : {&lisp::StandardRegistration(), &automation::AutomationRegistration()}) {
+    for (const auto* list :
+         {&lisp::StandardRegistration(), &automation::AutomationRegistration()}) {
         for (const auto& registered : *list) {
             entries.push_back({std::string(registered.name), FunctionKind(registered.attribute)});
         }

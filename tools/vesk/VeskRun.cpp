@@ -35,7 +35,7 @@ std::vector<std::string> SplitEvalText(const std::string& text) {
 }
 
 class Output {
-public:
+  public:
     Output(std::ostream& out, bool utf8) : out_(out), utf8_(utf8) {}
     void Line(const std::string& text) {
         out_ << (utf8_ ? encoding::Cp932ToUtf8(text) : text) << '\n';
@@ -47,7 +47,7 @@ public:
         return static_cast<bool>(out_);
     }
 
-private:
+  private:
     std::ostream& out_;
     bool utf8_;
 };
@@ -62,12 +62,12 @@ struct Ending {
 constexpr int kWriteFailed = 4;
 
 session::PlayerState MakePlayerState(const VeskOptions& options, const std::string& exeDir,
-                                  host::Host& desktop) {
+                                     host::Host& desktop) {
     session::PlayerState player;
     player.ExeDir = exeDir;
-    automation::TakeSettings(player, automation::ReadSettings(options.iniPath.empty()
-                                                                   ? exeDir + "Tolvex.INI"
-                                                                   : options.iniPath));
+    automation::TakeSettings(
+        player, automation::ReadSettings(options.iniPath.empty() ? exeDir + "Tolvex.INI"
+                                                                 : options.iniPath));
     const host::Point screen = desktop.ScreenSize();
     player.ScreenWidth = screen.x;
     player.ScreenHeight = screen.y;

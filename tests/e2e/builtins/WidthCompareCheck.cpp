@@ -23,8 +23,8 @@ class Report {
     void Difference(const char* what, const std::string& text, const std::string& ours,
                     const std::string& platform, const char* acceptedClass) {
         std::printf("%s %s [%s]: ours %s, platform %s\n",
-                    acceptedClass != nullptr ? "ACCEPTED" : "DIFFERS", what, e2e::ReportHex(text).c_str(),
-                    ours.c_str(), platform.c_str());
+                    acceptedClass != nullptr ? "ACCEPTED" : "DIFFERS", what,
+                    e2e::ReportHex(text).c_str(), ours.c_str(), platform.c_str());
         if (acceptedClass != nullptr) {
             std::printf("    (%s)\n", acceptedClass);
             ++accepted_;
@@ -113,7 +113,8 @@ void CheckWidth(Report& report, const std::string& text) {
         const std::string platform = PlatformWidth(text, direction.flag);
         if (ours != platform) {
             report.Difference(direction.name, text, "[" + e2e::ReportHex(ours) + "]",
-                              "[" + e2e::ReportHex(platform) + "]", AcceptedWidthClass(text, platform));
+                              "[" + e2e::ReportHex(platform) + "]",
+                              AcceptedWidthClass(text, platform));
         }
     }
 }

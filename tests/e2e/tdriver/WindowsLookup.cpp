@@ -155,7 +155,8 @@ HWND WaitForControl(const WindowQuery& query, const std::string& controlName, in
     if (control) return control;
     const std::string after = " after " + std::to_string(timeoutMs) + " ms";
     if (!top) throw std::runtime_error("no " + DescribeQuery(query) + after);
-    throw std::runtime_error("no control \"" + controlName + "\" in the " + DescribeQuery(query) + after);
+    throw std::runtime_error("no control \"" + controlName + "\" in the " + DescribeQuery(query) +
+                             after);
 }
 
 std::string WindowText(HWND hwnd) {

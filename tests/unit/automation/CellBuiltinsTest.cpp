@@ -28,33 +28,33 @@ const Strings kAbc = {"a", "b", "c", "[END]"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, CellTest,
-    ::testing::Values(CellCase{"(shift-cell)", "2 ", kAbc, 2},
-                      CellCase{"(shift-cell -1)", "0 ", kAbc, 0},
-                      CellCase{"(shift-cell -100)", "0 ", kAbc, 0},
-                      CellCase{"(shift-cell 100)", "3 ", kAbc, 3},
-                      CellCase{"(setq n 1)\n(shift-cell (+ n 1))", "3 ", kAbc, 3},
-                      CellCase{"(set-cell \"x\")", "0 ", {"x", "b", "c", "[END]"}, 0},
-                      CellCase{"(set-cell \"x\" 0)", "0 ", {"x", "b", "c", "[END]"}, 0},
-                      CellCase{"(set-cell \"x\" 3)", "2 ", {"a", "b", "x", "[END]"}, 2},
-                      CellCase{"(set-cell \"x\" 99)", "3 ", {"a", "b", "c", "x"}, 3},
-                      CellCase{"(get-cell)", "\"b\" ", kAbc, 1},
-                      CellCase{"(get-cell 1)", "\"a\" ", kAbc, 1},
-                      CellCase{"(get-cell 4)", "\"[END]\" ", kAbc, 1},
-                      CellCase{"(get-cell 0)", "nil ", kAbc, 1},
-                      CellCase{"(get-cell 5)", "nil ", kAbc, 1},
-                      CellCase{"(get-row)", "2 ", kAbc, 1},
-                      CellCase{"(get-row (undefined) 1 2)", "2 ", kAbc, 1},
-                      CellCase{"(get-rowcount)", "4 ", kAbc, 1},
-                      CellCase{"(shift-cell 9)\n(= (get-row) (get-rowcount))", "t ", kAbc, 3}));
+    ::testing::Values(
+        CellCase{"(shift-cell)", "2 ", kAbc, 2}, CellCase{"(shift-cell -1)", "0 ", kAbc, 0},
+        CellCase{"(shift-cell -100)", "0 ", kAbc, 0}, CellCase{"(shift-cell 100)", "3 ", kAbc, 3},
+        CellCase{"(setq n 1)\n(shift-cell (+ n 1))", "3 ", kAbc, 3},
+        CellCase{"(set-cell \"x\")", "0 ", {"x", "b", "c", "[END]"}, 0},
+        CellCase{"(set-cell \"x\" 0)", "0 ", {"x", "b", "c", "[END]"}, 0},
+        CellCase{"(set-cell \"x\" 3)", "2 ", {"a", "b", "x", "[END]"}, 2},
+        CellCase{"(set-cell \"x\" 99)", "3 ", {"a", "b", "c", "x"}, 3},
+        CellCase{"(get-cell)", "\"b\" ", kAbc, 1}, CellCase{"(get-cell 1)", "\"a\" ", kAbc, 1},
+        CellCase{"(get-cell 4)", "\"[END]\" ", kAbc, 1}, CellCase{"(get-cell 0)", "nil ", kAbc, 1},
+        CellCase{"(get-cell 5)", "nil ", kAbc, 1}, CellCase{"(get-row)", "2 ", kAbc, 1},
+        CellCase{"(get-row (undefined) 1 2)", "2 ", kAbc, 1},
+        CellCase{"(get-rowcount)", "4 ", kAbc, 1},
+        CellCase{"(shift-cell 9)\n(= (get-row) (get-rowcount))", "t ", kAbc, 3}));
 
 TEST_F(AutomationFixture, CellArgumentErrorsChangeNothing) {
     window.grid.values = {"a", "[END]"};
     window.grid.labels.resize(2);
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"(shift-cell 1 2)", "引数の数が不正です"},   {"(shift-cell \"1\")", "引数の属性が不正です"},
-        {"(set-cell)", "引数の数が不正です"},         {"(set-cell 1)", "引数の属性が不正です"},
-        {"(set-cell \"x\" \"1\")", "引数の属性が不正です"}, {"(set-cell \"x\" 1 2)", "引数の数が不正です"},
-        {"(get-cell 1 2)", "引数の数が不正です"},     {"(get-cell \"1\")", "引数の属性が不正です"},
+        {"(shift-cell 1 2)", "引数の数が不正です"},
+        {"(shift-cell \"1\")", "引数の属性が不正です"},
+        {"(set-cell)", "引数の数が不正です"},
+        {"(set-cell 1)", "引数の属性が不正です"},
+        {"(set-cell \"x\" \"1\")", "引数の属性が不正です"},
+        {"(set-cell \"x\" 1 2)", "引数の数が不正です"},
+        {"(get-cell 1 2)", "引数の数が不正です"},
+        {"(get-cell \"1\")", "引数の属性が不正です"},
     };
     for (const auto& [script, message] : cases) {
         const std::string report = ErrorOf(script);

@@ -15,8 +15,8 @@ class OpenFormTest : public AutomationFixture {
   protected:
     // The script with the form's variables set for a small form.
     std::string Form(const std::string& script) {
-        return "(setq *form-rowcount* 3)\n(setq *form-historyfile* \"" + Path("h.txt") +
-               "\")\n" + script;
+        return "(setq *form-rowcount* 3)\n(setq *form-historyfile* \"" + Path("h.txt") + "\")\n" +
+               script;
     }
     std::string Path(const std::string& name) const { return folder.Path(name); }
 
@@ -47,7 +47,8 @@ TEST_F(OpenFormTest, ShowsTheFormClicksIntoItAndRestoresTheIdleWindow) {
 }
 
 TEST_F(OpenFormTest, TakesItsLookFromTheVariables) {
-    Run(Form("(setq *form-top* 20)\n(setq *form-left* -30)\n(setq *form-width* 300)\n"
+    Run(
+        Form("(setq *form-top* 20)\n(setq *form-left* -30)\n(setq *form-width* 300)\n"
              "(setq *form-height* 100)\n(setq *form-colwidth* 50)\n(setq *form-title* \"入力\")\n"
              "(setq *form-stayontop* nil)\n(setq *form-fontname* \"Arial\")\n"
              "(setq *form-fontsize* 9)\n(setq *form-item* '(\"A\" B 3))\n(setq *form-rowcount* 5)\n"
@@ -73,7 +74,8 @@ TEST_F(OpenFormTest, RewritesTheHistoryFileWithTheCurrentEntryFirst) {
     folder.Write("p.txt", "older\t\r\nfixed\t\r\n");
     Run(Form("(setq *form-permanentfile* \"" + Path("p.txt") +
              "\")\n(open-form (progn (set-cell \"a\" 1) (set-cell \"b\" 3) t))"));
-    EXPECT_EQ((Strings{"old\t", "a\t\tb\t", "", "older\t", "fixed\t"}), window.menuForm.HistoryList);
+    EXPECT_EQ((Strings{"old\t", "a\t\tb\t", "", "older\t", "fixed\t"}),
+              window.menuForm.HistoryList);
     EXPECT_EQ("a\t\tb\t\r\nold\t\r\n\r\nolder\t\r\nfixed\t\r\n", folder.Read("h.txt"));
     EXPECT_EQ("", Joined(Trace()).substr(0, 0));
 }
@@ -90,7 +92,8 @@ TEST_F(OpenFormTest, TheHoldVariablesKeepWhatTheLastFormLeft) {
     folder.Write("h.txt", "keep\t\r\n");
     window.grid.values = {"v", "w", "x", "y"};
     window.menuForm.HistoryPos = 0;
-    Run(Form("(setq *form-data-hold* t)\n(setq *form-historypos-hold* t)\n"
+    Run(
+        Form("(setq *form-data-hold* t)\n(setq *form-historypos-hold* t)\n"
              "(setq *form-historydata-hold* t)\n(open-form t)"));
     EXPECT_EQ((Strings{"v", "w", "x", "[END]"}), window.grid.values);
     EXPECT_EQ(0, window.menuForm.HistoryPos);
@@ -148,20 +151,20 @@ TEST_F(OpenFormTest, SizeAndPositionSettingsAreRangeChecked) {
         int lowest;
         int highest;
     } ranges[] = {
-        {"*form-top*", -32768, 32767},      {"*form-left*", -32768, 32767},
-        {"*form-height*", 0, 32767},        {"*form-width*", 0, 32767},
-        {"*form-rowcount*", 0, 65535},      {"*form-colwidth*", 0, 32767},
+        {"*form-top*", -32768, 32767}, {"*form-left*", -32768, 32767},
+        {"*form-height*", 0, 32767},   {"*form-width*", 0, 32767},
+        {"*form-rowcount*", 0, 65535}, {"*form-colwidth*", 0, 32767},
         {"*form-fontsize*", 1, 1638},
     };
     for (const auto& range : ranges) {
         const std::string variable = range.variable;
-        for (const long long value : {static_cast<long long>(range.lowest),
-                                      static_cast<long long>(range.highest)}) {
+        for (const long long value :
+             {static_cast<long long>(range.lowest), static_cast<long long>(range.highest)}) {
             const std::string setting = "(setq " + variable + " " + std::to_string(value) + ")\n";
             EXPECT_EQ("t ", Run(Form(setting + "(open-form t)"))) << setting;
         }
-        for (const long long value : {range.lowest - 1LL, range.highest + 1LL, -2147483648LL,
-                                      2147483647LL}) {
+        for (const long long value :
+             {range.lowest - 1LL, range.highest + 1LL, -2147483648LL, 2147483647LL}) {
             const std::string setting = "(setq " + variable + " " + std::to_string(value) + ")\n";
             window.log.clear();
             EXPECT_EQ("line  4：( open-form ) 引数の属性が不正です：" + variable + " " +
@@ -174,7 +177,8 @@ TEST_F(OpenFormTest, SizeAndPositionSettingsAreRangeChecked) {
 }
 
 TEST_F(OpenFormTest, TheExtremesOfTheRangesStayInTheirArithmetic) {
-    Run(Form("(setq *form-top* -32768)\n(setq *form-height* 32767)\n(setq *form-left* -32768)\n"
+    Run(
+        Form("(setq *form-top* -32768)\n(setq *form-height* 32767)\n(setq *form-left* -32768)\n"
              "(setq *form-width* 0)\n(setq *form-colwidth* 32767)\n(setq *form-rowcount* 0)\n"
              "(open-form t)"));
     EXPECT_EQ(768 - 32768 - 32767, window.look.top);

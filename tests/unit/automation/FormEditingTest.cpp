@@ -55,15 +55,30 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, GridKeyTest,
     ::testing::Values(
         KeyCase{"delete", 'D', true, {"a", "b", "c", "[END]"}, 0, {"b", "c", "", "[END]"}, 0},
-        KeyCase{"delete in the middle", 'D', true, {"a", "b", "c", "x"}, 1, {"a", "c", "", "[END]"},
-                1},
-        KeyCase{"delete on the end row", 'D', true, {"a", "b", "c", "x"}, 3,
-                {"a", "b", "", "[END]"}, 3},
+        KeyCase{
+            "delete in the middle", 'D', true, {"a", "b", "c", "x"}, 1, {"a", "c", "", "[END]"}, 1},
+        KeyCase{"delete on the end row",
+                'D',
+                true,
+                {"a", "b", "c", "x"},
+                3,
+                {"a", "b", "", "[END]"},
+                3},
         KeyCase{"insert", 'I', true, {"a", "b", "c", "[END]"}, 0, {"", "a", "b", "[END]"}, 0},
-        KeyCase{"insert on the last data row", 'I', true, {"a", "b", "c", "[END]"}, 2,
-                {"a", "b", "", "[END]"}, 2},
-        KeyCase{"insert on the end row", 'I', true, {"a", "b", "c", "[END]"}, 3,
-                {"a", "b", "c", ""}, 3},
+        KeyCase{"insert on the last data row",
+                'I',
+                true,
+                {"a", "b", "c", "[END]"},
+                2,
+                {"a", "b", "", "[END]"},
+                2},
+        KeyCase{"insert on the end row",
+                'I',
+                true,
+                {"a", "b", "c", "[END]"},
+                3,
+                {"a", "b", "c", ""},
+                3},
         KeyCase{"new entry", 'N', true, {"a", "b", "c", "x"}, 2, {"", "", "", "[END]"}, 0},
         KeyCase{"enter", kEnter, false, {"a", "b", "c", "[END]"}, 1, {"a", "b", "c", "[END]"}, 2},
         KeyCase{"enter on the end row", kEnter, false, {"a", "[END]"}, 1, {"a", "[END]"}, 1}),
@@ -150,13 +165,13 @@ TEST_P(SpreadTest, CtrlASpreadsTheFindWords) {
     EXPECT_EQ(GetParam().text, lastFind);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Words, SpreadTest,
-    ::testing::Values(SpreadCase{"x y", 0, {"x", "y", "c", "[END]"}, 2},
-                      SpreadCase{"x y z w v", 1, {"a", "x", "y", "v"}, 3},
-                      SpreadCase{"x  y", 0, {"x", "", "y", "[END]"}, 3},
-                      SpreadCase{"全角　語 b", 0, {"全角　語", "b", "c", "[END]"}, 2},
-                      SpreadCase{"", 1, {"a", "b", "c", "[END]"}, 1}));
+INSTANTIATE_TEST_SUITE_P(Words, SpreadTest,
+                         ::testing::Values(SpreadCase{"x y", 0, {"x", "y", "c", "[END]"}, 2},
+                                           SpreadCase{"x y z w v", 1, {"a", "x", "y", "v"}, 3},
+                                           SpreadCase{"x  y", 0, {"x", "", "y", "[END]"}, 3},
+                                           SpreadCase{
+                                               "全角　語 b", 0, {"全角　語", "b", "c", "[END]"}, 2},
+                                           SpreadCase{"", 1, {"a", "b", "c", "[END]"}, 1}));
 
 struct PasteCase {
     std::string clipboard;

@@ -37,11 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"a\t", "b\t", "c\t", "b\t", "d\t"},
                   2,
                   {"b\t", "a\t", "c\t", "d\t"}},
-        LinesCase{"empty_current_skips_empty_lines",
-                  "",
-                  {"a\t", "", "b\t", ""},
-                  5,
-                  {"a\t", "b\t"}},
+        LinesCase{"empty_current_skips_empty_lines", "", {"a\t", "", "b\t", ""}, 5, {"a\t", "b\t"}},
         LinesCase{"count_0_keeps_one", "x\t", kTen, 0, {"x\t", "0\t"}},
         LinesCase{"negative_count_keeps_none", "x\t", kTen, -1, {"x\t"}},
         LinesCase{"no_history", "x\t", {}, 255, {"x\t"}},
@@ -119,8 +115,9 @@ TEST_F(HistoryFilesTest, MissingFilesAreShownAndSkipped) {
               messages);
     messages.clear();
     EXPECT_EQ(Strings{}, Load("", missing));
-    EXPECT_EQ((Strings{"Err:パーマネントファイル " + missing + " が存在しません。処理は続行します"}),
-              messages);
+    EXPECT_EQ(
+        (Strings{"Err:パーマネントファイル " + missing + " が存在しません。処理は続行します"}),
+        messages);
 }
 
 // Neither file may be a pipe or a device (the read would block or never end) or be larger

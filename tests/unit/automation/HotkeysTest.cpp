@@ -1,8 +1,8 @@
 // Hotkeys: the texts, the plan read from *hotkeys*, what the registry asks of the desktop and
 // reports, and the action run for a press.
 #include "AutomationFixture.h"
-#include "Hotkeys.h"
 #include "HotkeyText.h"
+#include "Hotkeys.h"
 
 namespace automation_test {
 namespace {
@@ -24,17 +24,12 @@ TEST_F(AutomationFixture, HotkeyTextsNameModifiersAndOneKey) {
     };
     // The dry-run desktop has the US layout.
     const std::vector<Case> good = {
-        {"Ctrl+Alt+M", kCtrl | kAlt, 'M'},
-        {"ctrl+alt+m", kCtrl | kAlt, 'M'},
-        {"Alt+Ctrl+m", kCtrl | kAlt, 'M'},
-        {"Shift+Win+1", kShift | kWin, '1'},
-        {"Ctrl+[F1]", kCtrl, 112},
-        {"alt+[f12]", kAlt, 123},
-        {"Ctrl+[code-65]", kCtrl, 65},
-        {"[F9]", 0, 120},
+        {"Ctrl+Alt+M", kCtrl | kAlt, 'M'}, {"ctrl+alt+m", kCtrl | kAlt, 'M'},
+        {"Alt+Ctrl+m", kCtrl | kAlt, 'M'}, {"Shift+Win+1", kShift | kWin, '1'},
+        {"Ctrl+[F1]", kCtrl, 112},         {"alt+[f12]", kAlt, 123},
+        {"Ctrl+[code-65]", kCtrl, 65},     {"[F9]", 0, 120},
         {"Ctrl++", kCtrl, 0xBB},  // the key of "+" itself
-        {"Ctrl+;", kCtrl, 0xBA},
-        {"Ctrl+ ", kCtrl, 32},
+        {"Ctrl+;", kCtrl, 0xBA},           {"Ctrl+ ", kCtrl, 32},
         {"Ctrl+[SPACE]", kCtrl, 32},
     };
     for (const Case& c : good) {
@@ -44,10 +39,10 @@ TEST_F(AutomationFixture, HotkeyTextsNameModifiersAndOneKey) {
         EXPECT_EQ(c.vk, key->vk) << c.text;
     }
     const std::vector<std::string> bad = {
-        "",            "Ctrl+",        "Ctrl",        "Ctrl+Alt",     "Ctrl+Ctrl+M",
-        "Ctl+M",       "Ctrl+MM",      "Ctrl+M+N",    "Ctrl+[FOO]",   "Ctrl+[]",
-        "Ctrl+[F1",    "Ctrl+[LCLICK]", "Ctrl+[RCLICK]", "Ctrl+[SHIFT]", "Ctrl+[CTRL]",
-        "Ctrl+[ALT]",  "Ctrl+\x82\xa0", "Ctrl+[CODE-x]", "Ctrl+[CODE-0]", "Ctrl+[CODE-300]",
+        "",           "Ctrl+",         "Ctrl",          "Ctrl+Alt",      "Ctrl+Ctrl+M",
+        "Ctl+M",      "Ctrl+MM",       "Ctrl+M+N",      "Ctrl+[FOO]",    "Ctrl+[]",
+        "Ctrl+[F1",   "Ctrl+[LCLICK]", "Ctrl+[RCLICK]", "Ctrl+[SHIFT]",  "Ctrl+[CTRL]",
+        "Ctrl+[ALT]", "Ctrl+\x82\xa0", "Ctrl+[CODE-x]", "Ctrl+[CODE-0]", "Ctrl+[CODE-300]",
         "Ctrl +M",
     };
     for (const std::string& text : bad) {
@@ -115,8 +110,9 @@ class HotkeyRegistryTest : public AutomationFixture {
 TEST_F(HotkeyRegistryTest, EachBadEntryIsReportedAndTheOthersRegistered) {
     TakenHotkeyHost& host = Taken("Alt+[F2]");
     automation::HotkeyRegistry registry(host);
-    Apply(registry, "((\"Ctrl+Foo\" a) (\"Ctrl+Alt+M\" b) (\"Alt+[F2]\" c) (\"ctrl+alt+M\" d) "
-                    "(\"Shift+[F3]\" e))");
+    Apply(registry,
+          "((\"Ctrl+Foo\" a) (\"Ctrl+Alt+M\" b) (\"Alt+[F2]\" c) (\"ctrl+alt+M\" d) "
+          "(\"Shift+[F3]\" e))");
     EXPECT_EQ(kMalformed + "Ctrl+Foo -> ok|hotkey Ctrl+Alt+M|" + kTaken + "Alt+[F2] -> ok|" +
                   kRepeated + "ctrl+alt+M -> ok|hotkey Shift+[F3]",
               Joined(Trace()));

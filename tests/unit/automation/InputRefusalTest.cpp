@@ -16,7 +16,8 @@ class RefusingDesktop : public host::DryRunHost {
     host::InputRefusal refusal_;
 };
 
-const std::string kLocked = "box Err:入力が届きません：ワークステーションがロックされています -> ok";
+const std::string kLocked =
+    "box Err:入力が届きません：ワークステーションがロックされています -> ok";
 const std::string kHigher =
     "box Err:入力が届きません：前面のウィンドウ「Admin」は Tolvex より高い権限で動いています -> ok";
 
@@ -38,16 +39,16 @@ TEST_P(InputRefusalTest, ReportsTheReasonSendsNothingAndGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, InputRefusalTest,
-    ::testing::Values(
-        RefusalCase{host::InputRefusal::OtherDesktop, "(key \"abc\")", kLocked},
-        RefusalCase{host::InputRefusal::HigherIntegrity, "(key \"abc\")", kHigher},
-        RefusalCase{host::InputRefusal::OtherDesktop, "(click 10 20 \"l\")", kLocked},
-        RefusalCase{host::InputRefusal::HigherIntegrity, "(click 10 20 \"l\")", kHigher},
-        // the text stays on the clipboard, to be pasted by hand
-        RefusalCase{host::InputRefusal::OtherDesktop, "(paste-string \"表\")",
-                    "clipboard 表|" + kLocked},
-        RefusalCase{host::InputRefusal::HigherIntegrity, "(paste-string \"x\" \"mouse\")",
-                    "clipboard x|" + kHigher}));
+    ::testing::Values(RefusalCase{host::InputRefusal::OtherDesktop, "(key \"abc\")", kLocked},
+                      RefusalCase{host::InputRefusal::HigherIntegrity, "(key \"abc\")", kHigher},
+                      RefusalCase{host::InputRefusal::OtherDesktop, "(click 10 20 \"l\")", kLocked},
+                      RefusalCase{host::InputRefusal::HigherIntegrity, "(click 10 20 \"l\")",
+                                  kHigher},
+                      // the text stays on the clipboard, to be pasted by hand
+                      RefusalCase{host::InputRefusal::OtherDesktop, "(paste-string \"表\")",
+                                  "clipboard 表|" + kLocked},
+                      RefusalCase{host::InputRefusal::HigherIntegrity,
+                                  "(paste-string \"x\" \"mouse\")", "clipboard x|" + kHigher}));
 
 // Arguments are still checked first, and nothing is asked when input can arrive.
 TEST_F(AutomationFixture, InputThatCanArriveIsSentAsBefore) {

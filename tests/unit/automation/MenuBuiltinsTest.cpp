@@ -22,7 +22,8 @@ TEST_F(AutomationFixture, OpenMenuDropsTheMenuAndGivesTheChosenIndex) {
 
 TEST_F(AutomationFixture, OpenMenuIgnoresItsArgumentsAndReadsTheWait) {
     Start({"0"});
-    EXPECT_EQ("0 ", Run("(setq *menu* '((\"a\")))\n(setq *menu-wait* 7)\n(open-menu (undefined) 2)"));
+    EXPECT_EQ("0 ",
+              Run("(setq *menu* '((\"a\")))\n(setq *menu-wait* 7)\n(open-menu (undefined) 2)"));
     EXPECT_EQ("sleep 7", Trace().front());
 }
 
@@ -95,7 +96,8 @@ TEST_F(AutomationFixture, OpenMenuRejectsBadVariables) {
     };
     for (const auto& [setting, message] : cases) {
         Start({"0"});
-        const std::string report = ErrorOf("(setq *menu* '((\"x\")))\n" + setting + "\n(open-menu)");
+        const std::string report =
+            ErrorOf("(setq *menu* '((\"x\")))\n" + setting + "\n(open-menu)");
         EXPECT_NE(std::string::npos, report.find("( open-menu )")) << setting << report;
         EXPECT_NE(std::string::npos, report.find(message)) << setting << report;
     }
@@ -153,7 +155,8 @@ TEST_F(AutomationFixture, AClickRunsTheActionUnlessOpenMenuWaits) {
         automation::MenuItemClicked(Lisp(), window.menuForm, 0);
         EXPECT_EQ("key 65 down|key 65 up", Joined(Trace())) << formOpen;
     }
-    automation::MenuItemClicked(Lisp(), window.menuForm, 1);  // an entry of only a caption does nothing
+    automation::MenuItemClicked(Lisp(), window.menuForm,
+                                1);  // an entry of only a caption does nothing
     EXPECT_TRUE(Trace().empty());
     EXPECT_EQ(1, window.menuForm.MenuChoice);
 }

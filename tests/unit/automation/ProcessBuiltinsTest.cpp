@@ -171,8 +171,9 @@ TEST_F(AutomationFixture, LongTextsDoNotExhaustTheStackAndLongPatternsAreRefused
     EXPECT_EQ("line  1：( string-match-reg ) 正規表現が長すぎます",
               ErrorOf("(string-match-reg \"" + pattern + "\" \"x\")"));
     EXPECT_EQ("0 ", Run("(string-match-reg \"" + pattern.substr(1) + "\" \"" + pattern + "\")"));
-    EXPECT_EQ("line  1：( string-match-reg ) 繰り返しの回数が大きすぎます：x{2,99999999999999999999}",
-              ErrorOf("(string-match-reg \"x{2,99999999999999999999}\" \"x\")"));
+    EXPECT_EQ(
+        "line  1：( string-match-reg ) 繰り返しの回数が大きすぎます：x{2,99999999999999999999}",
+        ErrorOf("(string-match-reg \"x{2,99999999999999999999}\" \"x\")"));
 }
 
 // Program size times text is bounded, with the function's name.
@@ -182,8 +183,9 @@ TEST_F(AutomationFixture, ASearchTooBigForItsTextIsRefused) {
         return "(string-match-reg \"" + pattern + "\" \"" + std::string(size, 'a') + "\")";
     };
     EXPECT_EQ("nil ", Run(call(200)));
-    EXPECT_EQ("line  1：( string-match-reg ) 正規表現と文字列の組み合わせが大きすぎます：" + pattern,
-              ErrorOf(call(30000)));
+    EXPECT_EQ(
+        "line  1：( string-match-reg ) 正規表現と文字列の組み合わせが大きすぎます：" + pattern,
+        ErrorOf(call(30000)));
 }
 
 // A desktop whose break key goes down after a number of queries, and whose user answers Yes to

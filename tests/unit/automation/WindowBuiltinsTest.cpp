@@ -110,8 +110,8 @@ class ActivationTest : public AutomationFixture,
                        public ::testing::WithParamInterface<ActivationCase> {};
 
 TEST_P(ActivationTest, RestoresAndTriesUntilTheWindowIsInFrontAndAnswers) {
-    auto owned = std::make_unique<StubbornDesktop>(NewTrace(), GetParam().refusals,
-                                                   GetParam().deafTries);
+    auto owned =
+        std::make_unique<StubbornDesktop>(NewTrace(), GetParam().refusals, GetParam().deafTries);
     StubbornDesktop& stubborn = *owned;
     Install(std::move(owned));
     window.exists = false;

@@ -28,7 +28,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"(+ 1 \"a\")", "line  1：( + ) 引数の属性が不正です：\"a\" "},
         // A variable or a form of the wrong type is reported as written.
         ScriptCase{"(progn (setq s \"x\") (+ 1 s))", "line  1：( + ) 引数の属性が不正です：s "},
-        ScriptCase{"(+ 1 (concat \"x\"))", "line  1：( + ) 引数の属性が不正です：(concat \"x\" )  "},
+        ScriptCase{"(+ 1 (concat \"x\"))",
+                   "line  1：( + ) 引数の属性が不正です：(concat \"x\" )  "},
         ScriptCase{"(mod 7 '3)", "1 "},
         ScriptCase{"(+)", "line  1：( + ) 引数の数が不正です：nil "},
         ScriptCase{"(mod 1)", "line  1：( mod ) 引数の数が不正です：(1 ) "},
@@ -60,27 +61,26 @@ TEST_P(ConversionTest, Evaluates) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Numbers, ConversionTest,
-    ::testing::Values(ScriptCase{"(integer-to-string -5)", "\"-5\" "},
-                      ScriptCase{"(integer-to-string -2147483648)", "\"-2147483648\" "},
-                      ScriptCase{"(string-to-integer \"  42\")", "42 "},
-                      ScriptCase{"(string-to-integer \"+7\")", "7 "},
-                      ScriptCase{"(string-to-integer \"$1f\")", "31 "},
-                      ScriptCase{"(string-to-integer \"$FFFFFFFF\")", "-1 "},
-                      ScriptCase{"(string-to-integer \"-2147483648\")", "-2147483648 "},
-                      ScriptCase{"(string-to-integer \"2147483648\")",
-                                 "'2147483648' は整数ではありません"},
-                      ScriptCase{"(string-to-integer \"42 \")", "'42 ' は整数ではありません"},
-                      ScriptCase{"(string-to-integer \"\")", "'' は整数ではありません"},
-                      ScriptCase{"(string-to-integer \"4 2\")", "'4 2' は整数ではありません"},
-                      ScriptCase{"(string-to-integer \"-$1\")", "'-$1' は整数ではありません"},
-                      ScriptCase{"(string-to-integer 42)",
-                                 "line  1：( string-to-integer ) 引数の属性が不正です：42 "},
-                      ScriptCase{"(char-code \"A\")", "65 "},
-                      ScriptCase{"(char-code \"あ\")", "33440 "},
-                      ScriptCase{"(char-code \"\")", "0 "}, ScriptCase{"(char-code \"ab\")", "nil "},
-                      ScriptCase{"(code-char 65)", "\"A\" "}, ScriptCase{"(code-char 321)", "\"A\" "},
-                      ScriptCase{"(char-code (code-char 33440))", "160 "},
-                      ScriptCase{"(length (code-char 0))", "0 "}));
+    ::testing::Values(
+        ScriptCase{"(integer-to-string -5)", "\"-5\" "},
+        ScriptCase{"(integer-to-string -2147483648)", "\"-2147483648\" "},
+        ScriptCase{"(string-to-integer \"  42\")", "42 "},
+        ScriptCase{"(string-to-integer \"+7\")", "7 "},
+        ScriptCase{"(string-to-integer \"$1f\")", "31 "},
+        ScriptCase{"(string-to-integer \"$FFFFFFFF\")", "-1 "},
+        ScriptCase{"(string-to-integer \"-2147483648\")", "-2147483648 "},
+        ScriptCase{"(string-to-integer \"2147483648\")", "'2147483648' は整数ではありません"},
+        ScriptCase{"(string-to-integer \"42 \")", "'42 ' は整数ではありません"},
+        ScriptCase{"(string-to-integer \"\")", "'' は整数ではありません"},
+        ScriptCase{"(string-to-integer \"4 2\")", "'4 2' は整数ではありません"},
+        ScriptCase{"(string-to-integer \"-$1\")", "'-$1' は整数ではありません"},
+        ScriptCase{"(string-to-integer 42)",
+                   "line  1：( string-to-integer ) 引数の属性が不正です：42 "},
+        ScriptCase{"(char-code \"A\")", "65 "}, ScriptCase{"(char-code \"あ\")", "33440 "},
+        ScriptCase{"(char-code \"\")", "0 "}, ScriptCase{"(char-code \"ab\")", "nil "},
+        ScriptCase{"(code-char 65)", "\"A\" "}, ScriptCase{"(code-char 321)", "\"A\" "},
+        ScriptCase{"(char-code (code-char 33440))", "160 "},
+        ScriptCase{"(length (code-char 0))", "0 "}));
 
 using EvalAndPredicateTest = ScriptTest;
 TEST_P(EvalAndPredicateTest, Evaluates) {

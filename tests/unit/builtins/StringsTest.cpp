@@ -78,10 +78,12 @@ TEST(MaximumLengthTest, TheFunctionThatWouldPassItSaysSo) {
         {doubled + "(length s)", "67108864 "},
         {doubled + "(length (string-upcase s))", "67108864 "},
         {doubled + "(concat s \"c\")", "line  3：( concat ) " + tooLong},
-        {"(setq s \"ab\")\n(dotimes (i 31) (setq s (concat s s)))", "line  2：( concat ) " + tooLong},
+        {"(setq s \"ab\")\n(dotimes (i 31) (setq s (concat s s)))",
+         "line  2：( concat ) " + tooLong},
         {doubled + "(format \"%s%s\" s s)", "line  3：( format ) " + tooLong},
         {doubled + "(format \"%s.\" s)", "line  3：( format ) " + tooLong},
-        {doubled + "(substitute-string s \"a\" \"aa\")", "line  3：( substitute-string ) " + tooLong},
+        {doubled + "(substitute-string s \"a\" \"aa\")",
+         "line  3：( substitute-string ) " + tooLong},
         {doubled + "(hankaku-to-zenkaku s)", "line  3：( hankaku-to-zenkaku ) " + tooLong},
         // the printer stops as its text grows: 2^20 leaves of 1 MiB each
         {"(setq s \"ab\")\n(dotimes (i 19) (setq s (concat s s)))\n"

@@ -13,8 +13,8 @@
 #include "DryRunHost.h"
 #include "LispCore.h"
 #include "LispRun.h"
-#include "PlayerInterpreter.h"
 #include "PathText.h"
+#include "PlayerInterpreter.h"
 #include "StandardBuiltins.h"
 #include "TraceLines.h"
 
@@ -62,8 +62,8 @@ class SystemFixture : public ::testing::Test {
         trace_.str("");
         host_ = std::make_unique<RecordingHost>(trace_, std::move(replies), countdown);
         lisp_ = std::make_unique<lisp::Interpreter>(
-            *host_, test_support::PlayerEmbeddingWith(*host_, player,
-                                                      lisp::StandardBuiltinTables(player)));
+            *host_,
+            test_support::PlayerEmbeddingWith(*host_, player, lisp::StandardBuiltinTables(player)));
     }
 
     std::string Run(const std::string& text) { return test_support::RunConsole(*lisp_, text); }

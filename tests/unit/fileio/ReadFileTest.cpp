@@ -29,7 +29,8 @@ TEST(ReadFileTest, ReadsRegularFilesAndRefusesEverythingElse) {
         int error;
         std::string bytes;
     } cases[] = {
-        {"regular", folder.Path("a.txt"), ReadOutcome::kRead, 0, std::string("one\r\ntwo\0\x1a", 10)},
+        {"regular", folder.Path("a.txt"), ReadOutcome::kRead, 0,
+         std::string("one\r\ntwo\0\x1a", 10)},
         {"empty", folder.Path("empty.txt"), ReadOutcome::kRead, 0, ""},
         {"largest size", folder.Sparse("max.txt", fileio::kMaxFileBytes), ReadOutcome::kRead, 0,
          std::string(fileio::kMaxFileBytes, '\0')},

@@ -33,8 +33,8 @@ std::wstring Decode(const std::string& text, std::vector<std::size_t>* offsets =
 
 LibraryAnswer AskLibrary(const std::string& pattern, const std::string& text) {
     try {
-        const std::wregex expression(Decode(pattern), std::regex_constants::awk |
-                                                          std::regex_constants::__polynomial);
+        const std::wregex expression(
+            Decode(pattern), std::regex_constants::awk | std::regex_constants::__polynomial);
         std::vector<std::size_t> offsets;
         const std::wstring subject = Decode(text, &offsets);
         std::wsmatch match;
@@ -83,16 +83,17 @@ INSTANTIATE_TEST_SUITE_P(
         // alternation and groups; the earliest start wins whichever branch matches first
         SideBySideCase{"b|abc", kWords}, SideBySideCase{"abcd|c", {"abcd", "abc"}},
         SideBySideCase{"(a|b)*c", kWords}, SideBySideCase{"(|a)b", kWords},
-        SideBySideCase{"a|", kWords}, SideBySideCase{"()", kWords}, SideBySideCase{"(^a|b)", kWords},
-        SideBySideCase{"((a)(b(c)))", kWords},
+        SideBySideCase{"a|", kWords}, SideBySideCase{"()", kWords},
+        SideBySideCase{"(^a|b)", kWords}, SideBySideCase{"((a)(b(c)))", kWords},
         // repetition, stacked repetition, empty loops
         SideBySideCase{"a*", kWords}, SideBySideCase{"a+b", kWords}, SideBySideCase{"ba?b", kWords},
-        SideBySideCase{"a**", kWords}, SideBySideCase{"a+*b", kWords}, SideBySideCase{"()*x", kWords},
-        SideBySideCase{"(a*)*b", kWords}, SideBySideCase{"(a*)+$", kWords},
-        SideBySideCase{"a{2}", kWords}, SideBySideCase{"a{0}b", kWords},
-        SideBySideCase{"a{1,}b", kWords}, SideBySideCase{"(ab|c){1,2}$", kWords},
-        SideBySideCase{"a{2}{1}b", kWords}, SideBySideCase{"a{01,02}", kWords},
-        SideBySideCase{"a?{2}b", kWords}, SideBySideCase{"}", {"a}"}}, SideBySideCase{"]", {"a]"}},
+        SideBySideCase{"a**", kWords}, SideBySideCase{"a+*b", kWords},
+        SideBySideCase{"()*x", kWords}, SideBySideCase{"(a*)*b", kWords},
+        SideBySideCase{"(a*)+$", kWords}, SideBySideCase{"a{2}", kWords},
+        SideBySideCase{"a{0}b", kWords}, SideBySideCase{"a{1,}b", kWords},
+        SideBySideCase{"(ab|c){1,2}$", kWords}, SideBySideCase{"a{2}{1}b", kWords},
+        SideBySideCase{"a{01,02}", kWords}, SideBySideCase{"a?{2}b", kWords},
+        SideBySideCase{"}", {"a}"}}, SideBySideCase{"]", {"a]"}},
         // bracket expressions
         SideBySideCase{"[bc]", kWords}, SideBySideCase{"[^a]", kWords},
         SideBySideCase{"[]a]", kWords}, SideBySideCase{"[^]a]", kWords},
@@ -122,19 +123,20 @@ INSTANTIATE_TEST_SUITE_P(
         SideBySideCase{"a{", {"a"}}, SideBySideCase{"a{2", {"a"}}, SideBySideCase{"a{x}", {"a"}},
         SideBySideCase{"a{2,1}", {"a"}}, SideBySideCase{"a{,3}", {"a"}},
         SideBySideCase{"a{1,2,3}", {"a"}}, SideBySideCase{"a{2 }", {"a"}},
-        SideBySideCase{"a{2,1}\\", {"a"}}, SideBySideCase{"\\", {"a"}}, SideBySideCase{"\\d", {"a"}},
-        SideBySideCase{"\\]", {"a"}}, SideBySideCase{"\\8", {"a"}}, SideBySideCase{"\\あ", {"a"}},
-        SideBySideCase{"[a", {"a"}}, SideBySideCase{"[]", {"a"}}, SideBySideCase{"[^]", {"a"}},
-        SideBySideCase{"[a\\", {"a"}}, SideBySideCase{"[\\]]", {"a"}}, SideBySideCase{"[z-a]", {"a"}},
-        SideBySideCase{"[z-a\\", {"a"}}, SideBySideCase{"[a-c-e]", {"a"}},
-        SideBySideCase{"[a-", {"a"}}, SideBySideCase{"[a-c-", {"a"}},
-        SideBySideCase{"[[:alpha:]-z]", {"a"}}, SideBySideCase{"[a-[:alpha:]]", {"a"}},
-        SideBySideCase{"[a-[.c.]]", {"a"}}, SideBySideCase{"[[", {"a"}},
-        SideBySideCase{"[[:foo:]]", {"a"}}, SideBySideCase{"[[:alpha]", {"a"}},
-        SideBySideCase{"[[::p:]]", {"a"}}, SideBySideCase{"[[.ab.]]", {"a"}},
-        SideBySideCase{"[[.-.]]", {"a"}}, SideBySideCase{"[[.(..]]", {"a"}},
-        SideBySideCase{"[[=ab=]]", {"a"}}, SideBySideCase{"[[=1=]]", {"a"}},
-        SideBySideCase{"[[:foo:][", {"a"}}, SideBySideCase{"[[:alpha:]", {"a"}}));
+        SideBySideCase{"a{2,1}\\", {"a"}}, SideBySideCase{"\\", {"a"}},
+        SideBySideCase{"\\d", {"a"}}, SideBySideCase{"\\]", {"a"}}, SideBySideCase{"\\8", {"a"}},
+        SideBySideCase{"\\あ", {"a"}}, SideBySideCase{"[a", {"a"}}, SideBySideCase{"[]", {"a"}},
+        SideBySideCase{"[^]", {"a"}}, SideBySideCase{"[a\\", {"a"}}, SideBySideCase{"[\\]]", {"a"}},
+        SideBySideCase{"[z-a]", {"a"}}, SideBySideCase{"[z-a\\", {"a"}},
+        SideBySideCase{"[a-c-e]", {"a"}}, SideBySideCase{"[a-", {"a"}},
+        SideBySideCase{"[a-c-", {"a"}}, SideBySideCase{"[[:alpha:]-z]", {"a"}},
+        SideBySideCase{"[a-[:alpha:]]", {"a"}}, SideBySideCase{"[a-[.c.]]", {"a"}},
+        SideBySideCase{"[[", {"a"}}, SideBySideCase{"[[:foo:]]", {"a"}},
+        SideBySideCase{"[[:alpha]", {"a"}}, SideBySideCase{"[[::p:]]", {"a"}},
+        SideBySideCase{"[[.ab.]]", {"a"}}, SideBySideCase{"[[.-.]]", {"a"}},
+        SideBySideCase{"[[.(..]]", {"a"}}, SideBySideCase{"[[=ab=]]", {"a"}},
+        SideBySideCase{"[[=1=]]", {"a"}}, SideBySideCase{"[[:foo:][", {"a"}},
+        SideBySideCase{"[[:alpha:]", {"a"}}));
 
 // Faults of patterns the standard library accepts without bound.
 TEST(RegexLimitsTest, CountsNestingAndSizeAreBounded) {
@@ -188,11 +190,11 @@ TEST(RegexClassTest, ManyDoubleByteCharactersAndRangesAreFoundExactly) {
     };
     for (int trail = 0x40; trail < 0xFC; trail += 2) add(0x8800 + trail, 0x8800 + trail);
     for (int lead = 0x89; lead < 0x9F; lead += 3) add(lead * 256 + 0x50, lead * 256 + 0x7E);
-    add(0x8A60, 0x8B60);     // overlaps the ranges above
-    add(0x9950, 0x9951);     // adjacent to the next
+    add(0x8A60, 0x8B60);  // overlaps the ranges above
+    add(0x9950, 0x9951);  // adjacent to the next
     add(0x9952, 0x9960);
-    add('~', 0x82A0);        // from single bytes into double-byte codes
-    add(0xB1, 0xB3);         // half-width katakana
+    add('~', 0x82A0);  // from single bytes into double-byte codes
+    add(0xB1, 0xB3);   // half-width katakana
     add('a', 'a');
     const jstr::RegexProgram program = jstr::CompileRegex("[" + listed + "]");
     const jstr::RegexProgram negated = jstr::CompileRegex("[^" + listed + "]");

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "JString.h"
 #include "Bytes.h"
+#include "JString.h"
 
 using namespace jstr;
 

@@ -1,7 +1,7 @@
 // Cells, symbols and the hash index: limits, folding, levels and the free list.
+#include "AutomationRegistry.h"
 #include "LispFixture.h"
 #include "NameTable.h"
-#include "AutomationRegistry.h"
 #include "Registry.h"
 
 namespace lisp_test {

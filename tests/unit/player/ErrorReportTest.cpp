@@ -23,14 +23,10 @@ TEST_P(ErrorBoxTextTest, FullStopAfterACharacterThatSortsAfterIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     LastCharacter, ErrorBoxTextTest,
-    ::testing::Values(BoxTextCase{"", ""},
-                      BoxTextCase{"ユーザーアボート", "ユーザーアボート."},
-                      BoxTextCase{"abc", "abc."},
-                      BoxTextCase{"count 3", "count 3."},
-                      BoxTextCase{"done.", "done."},
-                      BoxTextCase{"(a b)", "(a b)"},
-                      BoxTextCase{"a-", "a-"},
-                      BoxTextCase{"a/", "a/."},
+    ::testing::Values(BoxTextCase{"", ""}, BoxTextCase{"ユーザーアボート", "ユーザーアボート."},
+                      BoxTextCase{"abc", "abc."}, BoxTextCase{"count 3", "count 3."},
+                      BoxTextCase{"done.", "done."}, BoxTextCase{"(a b)", "(a b)"},
+                      BoxTextCase{"a-", "a-"}, BoxTextCase{"a/", "a/."},
                       // A trail byte below 0x80 belongs to a double-byte character.
                       BoxTextCase{"\x83\x40", "\x83\x40."}));
 
@@ -40,8 +36,7 @@ struct EscapeCase {
     std::vector<std::string> mend;  // what is let go of before the box
 };
 
-class EscapedErrorTest : public PlayerFixture,
-                         public ::testing::WithParamInterface<EscapeCase> {};
+class EscapedErrorTest : public PlayerFixture, public ::testing::WithParamInterface<EscapeCase> {};
 
 TEST_P(EscapedErrorTest, ReleasesWhatTheScriptHeldThenShowsTheBox) {
     const EscapeCase& c = GetParam();
@@ -63,14 +58,14 @@ TEST_P(EscapedErrorTest, ReleasesWhatTheScriptHeldThenShowsTheBox) {
 
 INSTANTIATE_TEST_SUITE_P(
     Mend, EscapedErrorTest,
-    ::testing::Values(
-        EscapeCase{"nothing held", "(setq x 1)", {}},
-        EscapeCase{"shift held", "(key \"[SHIFT++]a\")", {"key 16 up ext"}},
-        EscapeCase{"shift released", "(key \"[SHIFT++]a[SHIFT--]\")", {}},
-        EscapeCase{"latest first", "(key \"[CTRL++][LCLICK++][ALT++]\")",
-                   {"key 18 up ext", "mouse left up", "key 17 up ext"}},
-        EscapeCase{"input blocked", "(blockinput 5)", {"block off"}},
-        EscapeCase{"block over", "(blockinput 0)", {}}),
+    ::testing::Values(EscapeCase{"nothing held", "(setq x 1)", {}},
+                      EscapeCase{"shift held", "(key \"[SHIFT++]a\")", {"key 16 up ext"}},
+                      EscapeCase{"shift released", "(key \"[SHIFT++]a[SHIFT--]\")", {}},
+                      EscapeCase{"latest first",
+                                 "(key \"[CTRL++][LCLICK++][ALT++]\")",
+                                 {"key 18 up ext", "mouse left up", "key 17 up ext"}},
+                      EscapeCase{"input blocked", "(blockinput 5)", {"block off"}},
+                      EscapeCase{"block over", "(blockinput 0)", {}}),
     [](const ::testing::TestParamInfo<EscapeCase>& info) {
         std::string name = info.param.name;
         for (char& ch : name) {

@@ -38,8 +38,8 @@ TEST(InstanceMessage, OtherBytesAreNoBlock) {
     const std::vector<std::string> bad = {
         "",
         "-LISP",
-        good.substr(0, good.size() - 1),           // the last field not closed
-        good.substr(0, good.find('\0') + 1),       // the tag alone
+        good.substr(0, good.size() - 1),      // the last field not closed
+        good.substr(0, good.find('\0') + 1),  // the tag alone
         "Tolvex command line 2" + good.substr(good.find('\0')),
     };
     for (const std::string& bytes : bad) {

@@ -17,10 +17,15 @@ TEST_F(ShutdownTest, ReleasesBlockAndKeysThenFreesAndRemovesInOrder) {
     menuForm.MenuItemCount = 3;
     Lines();
     player::Shutdown(Host(), Window().menuForm, Lisp(), Window());
-    const std::vector<std::string> expected = {
-        "block off",      "key 1 up ext",  "key 2 up ext",
-        "key 17 up ext",  "key 16 up ext", "key 18 up ext",
-        "window: menu items freed", "window: tray icon removed", "window: messages processed"};
+    const std::vector<std::string> expected = {"block off",
+                                               "key 1 up ext",
+                                               "key 2 up ext",
+                                               "key 17 up ext",
+                                               "key 16 up ext",
+                                               "key 18 up ext",
+                                               "window: menu items freed",
+                                               "window: tray icon removed",
+                                               "window: messages processed"};
     EXPECT_EQ(Lines(), expected);
     EXPECT_FALSE(Lisp().InterpreterReady());
     EXPECT_TRUE(menuForm.HistoryList.empty());

@@ -95,7 +95,8 @@ TEST(CheckSettings, FirstFailingCheckAnswersWithDummy1Caption) {
 
 TEST(CheckSettings, AllPassedSetsSettingsDone) {
     SparloModel model;
-    ExpectAnswer(model.CheckSettings(AllCorrect()), "設定ＯＫ", "不要なポップアップ", Then::Nothing);
+    ExpectAnswer(model.CheckSettings(AllCorrect()), "設定ＯＫ", "不要なポップアップ",
+                 Then::Nothing);
     EXPECT_TRUE(model.settingsDone());
 }
 

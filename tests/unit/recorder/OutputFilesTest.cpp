@@ -64,10 +64,13 @@ TEST(MenuListsPath, FindsAnEntryLoadingThePathWithEitherLineEnd) {
         {"another call of the path", "login\t(print \"C:\\macros\\login.l\")\r\n", false},
         {"no TAB before the call", "(load \"C:\\macros\\login.l\")\r\n", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.listed, recorder::MenuListsPath(c.menu, path)) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(c.listed, recorder::MenuListsPath(c.menu, path)) << c.what;
     // 表 ends with the byte of a backslash, and its letter-like bytes keep their case.
-    EXPECT_TRUE(recorder::MenuListsPath(recorder::MenuEntryText("C:\\\x95\x5c.l"), "C:\\\x95\x5c.l"));
-    EXPECT_FALSE(recorder::MenuListsPath(recorder::MenuEntryText("C:\\\x82\x61.l"), "C:\\\x82\x41.l"));
+    EXPECT_TRUE(
+        recorder::MenuListsPath(recorder::MenuEntryText("C:\\\x95\x5c.l"), "C:\\\x95\x5c.l"));
+    EXPECT_FALSE(
+        recorder::MenuListsPath(recorder::MenuEntryText("C:\\\x82\x61.l"), "C:\\\x82\x41.l"));
 }
 
 TEST(RecorderDirOf, KeepsTheDirectoryWithItsBackslash) {

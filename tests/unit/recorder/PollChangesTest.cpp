@@ -43,10 +43,7 @@ TEST(PollChanges, FindsEveryChangeInTheOrderItMostLikelyCame) {
          {kShift, 'A'},
          {{'B', {true, true}}},
          "-16 -65 +66"},
-        {"a tap between two polls: pressed and let go",
-         {},
-         {{'A', {false, true}}},
-         "+65 -65"},
+        {"a tap between two polls: pressed and let go", {}, {{'A', {false, true}}}, "+65 -65"},
         {"a chord tapped between two polls: Shift around its key",
          {},
          {{kShift, {false, true}}, {'A', {false, true}}},
@@ -54,10 +51,7 @@ TEST(PollChanges, FindsEveryChangeInTheOrderItMostLikelyCame) {
         {"a button clicked between two polls", {}, {{kLeft, {false, true}}}, "+1 -1"},
         {"a key still held is not pressed again", {'A'}, {{'A', {true, true}}}, ""},
         {"codes never watched are not read", {}, {{5, {true, true}}, {91, {true, true}}}, ""},
-        {"a modifier let go and a button pressed",
-         {kCtrl},
-         {{kLeft, {true, true}}},
-         "-17 +1"},
+        {"a modifier let go and a button pressed", {kCtrl}, {{kLeft, {true, true}}}, "-17 +1"},
     };
     for (const Case& c : cases) {
         recorder::KeyStates before{};
@@ -78,9 +72,9 @@ TEST(PollChanges, FindsEveryChangeInTheOrderItMostLikelyCame) {
 
 TEST(WatchedCodeOf, MapsLeftAndRightModifiersAndDropsTheRest) {
     const std::vector<std::pair<int, int>> cases = {
-        {1, 1},    {4, 4},     {16, 16},  {160, 16}, {161, 16}, {162, 17}, {163, 17},
-        {164, 18}, {165, 18},  {'A', 'A'}, {0xBA, 0xBA}, {0, 0},  {5, 0},   {91, 0},
-        {166, 0},  {240, 0},   {256, 0},  {-1, 0},
+        {1, 1},    {4, 4},    {16, 16},  {160, 16},  {161, 16},    {162, 17},
+        {163, 17}, {164, 18}, {165, 18}, {'A', 'A'}, {0xBA, 0xBA}, {0, 0},
+        {5, 0},    {91, 0},   {166, 0},  {240, 0},   {256, 0},     {-1, 0},
     };
     for (const auto& [virtualKey, watched] : cases) {
         EXPECT_EQ(watched, recorder::WatchedCodeOf(virtualKey)) << virtualKey;

@@ -81,7 +81,10 @@ void RunSequences(const std::vector<Sequence>& sequences) {
 TEST(RecordingEngine, WritesOneLinePerRecordedChange) {
     RunSequences({
         {"a held key gives one line",
-         {{'A', true, "(key \"A\")"}, {'A', true, ""}, {'A', false, ""}, {'A', true, "(key \"A\")"}}},
+         {{'A', true, "(key \"A\")"},
+          {'A', true, ""},
+          {'A', false, ""},
+          {'A', true, "(key \"A\")"}}},
         {"a capital H and Enter",
          {{kShift, true, "(key \"[Shift++]\")"},
           {'H', true, "(key \"H\")"},
@@ -132,7 +135,8 @@ TEST(RecordingEngine, PunctuationKeysFollowTheLayout) {
 
 TEST(RecordingEngine, LeavesOutTheRecordersOwnWindows) {
     FakeWindows windows;
-    windows.byRightEdge = {{100, {false, "Sparlo", {0, 0}}}, {200, {true, "Penrik V0.21b", {100, 0}}}};
+    windows.byRightEdge = {{100, {false, "Sparlo", {0, 0}}},
+                           {200, {true, "Penrik V0.21b", {100, 0}}}};
     windows.foreground = {false, "Sparlo", {0, 0}};
     recorder::RecordingEngine engine(recorder::BuildRecorderKeyNames(recorder_test::UsScan),
                                      windows.Readers(), {});
@@ -171,15 +175,18 @@ TEST(RecordingEngine, WritesPausesAsSleeps) {
           {kLeft, true, "(sleep 1000) | (click 1 2 \"l\")", {1, 2}, 5004}},
          pauses},
         {"the clock wrapping round between two changes",
-         {{'A', true, "(key \"A\")", {}, 0xFFFFFF00u}, {'B', true, "(sleep 1260) | (key \"B\")", {}, 1000}},
+         {{'A', true, "(key \"A\")", {}, 0xFFFFFF00u},
+          {'B', true, "(sleep 1260) | (key \"B\")", {}, 1000}},
          pauses},
         {"a pause that rounds to nothing",
          {{'A', true, "(key \"A\")", {}, 100},
           {'B', true, "(key \"B\")", {}, 104},
           {'C', true, "(sleep 10) | (key \"C\")", {}, 109}},
          {false, false, 1}},
-        {"off by default", {{'A', true, "(key \"A\")", {}, 0}, {'B', true, "(key \"B\")", {}, 90000}}},
-        {"NotLisp sleeps", {{'A', true, "key \"A\"", {}, 0}, {'B', true, "sleep 600 | key \"B\"", {}, 600}},
+        {"off by default",
+         {{'A', true, "(key \"A\")", {}, 0}, {'B', true, "(key \"B\")", {}, 90000}}},
+        {"NotLisp sleeps",
+         {{'A', true, "key \"A\"", {}, 0}, {'B', true, "sleep 600 | key \"B\"", {}, 600}},
          {true, false, 500}},
     });
 }
@@ -217,14 +224,16 @@ TEST(RecordingEngine, RecordsClicksRelativeToTheirWindow) {
                 windows);
     windows.foreground = {false, "Dummy", {100, 50}};
     RunSequence({"NotLisp window lines",
-                 {{kLeft, true,
+                 {{kLeft,
+                   true,
                    "wait-window \"Dummy\" 10000 | activate-window \"Dummy\" | "
                    "set-origin (get-window-x-pos) (get-window-y-pos) | click 1 2 \"l\"",
                    {101, 52}}},
                  {true, true, 0}},
                 windows);
-    RunSequence({"off by default: screen pixels", {{kLeft, true, "(click 120 80 \"l\")", {120, 80}}}},
-                windows);
+    RunSequence(
+        {"off by default: screen pixels", {{kLeft, true, "(click 120 80 \"l\")", {120, 80}}}},
+        windows);
 }
 
 TEST(RecordingEngine, ResumesWithNoPauseAndWaitsForItsWindowAgain) {
@@ -232,9 +241,10 @@ TEST(RecordingEngine, ResumesWithNoPauseAndWaitsForItsWindowAgain) {
     windows.byRightEdge = {{400, {false, "Dummy", {100, 50}}}};
     recorder::RecordingEngine engine(recorder::BuildRecorderKeyNames(recorder_test::UsScan),
                                      windows.Readers(), {false, true, 100});
-    const std::string click = "(wait-window \"Dummy\" 10000) | (activate-window \"Dummy\") | "
-                              "(set-origin (get-window-x-pos) (get-window-y-pos)) | "
-                              "(click 1 1 \"l\")";
+    const std::string click =
+        "(wait-window \"Dummy\" 10000) | (activate-window \"Dummy\") | "
+        "(set-origin (get-window-x-pos) (get-window-y-pos)) | "
+        "(click 1 1 \"l\")";
     EXPECT_EQ(click, Joined(engine.Record({1, true, 1000, {101, 51}})));
     engine.Record({1, false, 1010, {101, 51}});
     engine.Finish({});

@@ -95,7 +95,8 @@ TEST_F(SaveRecordingTest, AFileSavedAgainIsListedOnce) {
     EXPECT_EQ(recorder::AfterSave::EndProgram, Save(chosen, true));
     EXPECT_EQ(Entry(chosen), Read(dir_ / "Tolvex.MNU"));
     // A menu file with LF line ends, as an editor may leave it.
-    const std::string lf = "first\t(load \"C:\\first.l\")\n\nlogin\t(load \"" + chosen.string() + "\")\n";
+    const std::string lf =
+        "first\t(load \"C:\\first.l\")\n\nlogin\t(load \"" + chosen.string() + "\")\n";
     Write(dir_ / "Tolvex.MNU", lf);
     EXPECT_EQ(recorder::AfterSave::EndProgram, Save(chosen, true));
     EXPECT_EQ(lf, Read(dir_ / "Tolvex.MNU"));

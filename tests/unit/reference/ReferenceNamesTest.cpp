@@ -24,9 +24,9 @@ TEST(ReferenceHeadings, TakesOnlyEntryHeadings) {
     const Case cases[] = {
         {"### `car`\n本文\n### `*RET*`\n", {"car", "*RET*"}},
         {"### `string-match`\r\n### `+`  \r\n", {"string-match", "+"}},
-        {"## `car`\n#### `cdr`\n```\n### car\n", {}},           // other levels, no backticks
-        {"本文 ### `car`\n### ``\n### `open\n", {}},              // not at line start, empty, open
-        {"### `__version`", {"__version"}},                       // last line without a line end
+        {"## `car`\n#### `cdr`\n```\n### car\n", {}},  // other levels, no backticks
+        {"本文 ### `car`\n### ``\n### `open\n", {}},   // not at line start, empty, open
+        {"### `__version`", {"__version"}},            // last line without a line end
         {"", {}},
     };
     for (const auto& c : cases) {
@@ -35,7 +35,8 @@ TEST(ReferenceHeadings, TakesOnlyEntryHeadings) {
 }
 
 TEST(ReferenceHeadings, ComparesBothWays) {
-    const auto drift = reference::CompareNames({"car", "cdr", "*menu*"}, {"car", "cdr", "cadr", "car"});
+    const auto drift =
+        reference::CompareNames({"car", "cdr", "*menu*"}, {"car", "cdr", "cadr", "car"});
     EXPECT_EQ(drift.undocumented, Names{"*menu*"});
     EXPECT_EQ(drift.unregistered, Names{"cadr"});
     EXPECT_EQ(drift.repeated, Names{"car"});
@@ -66,7 +67,8 @@ TEST(UserReference, DescribesExactlyTheRegisteredNames) {
     text << file.rdbuf();
     Names registered;
     for (const auto& entry : reference::RegisteredNames()) registered.push_back(entry.name);
-    const auto drift = reference::CompareNames(registered, reference::ReferenceHeadings(text.str()));
+    const auto drift =
+        reference::CompareNames(registered, reference::ReferenceHeadings(text.str()));
     EXPECT_TRUE(drift.undocumented.empty()) << "no entry for: " << Joined(drift.undocumented);
     EXPECT_TRUE(drift.unregistered.empty()) << "not registered: " << Joined(drift.unregistered);
     EXPECT_TRUE(drift.repeated.empty()) << "more than one entry: " << Joined(drift.repeated);

@@ -31,11 +31,10 @@ TEST(ShippedSettings, PlayerFileHoldsEveryKeyOnce) {
     const auto file = Loaded("Tolvex.INI");
     EXPECT_EQ(Sorted(file.ReadSections()), Sorted({"Option", "Lisp"}));
     EXPECT_EQ(Sorted(file.ReadKeys("Option")),
-              Sorted({"menu_wait", "editor", "form_title", "form_top", "form_left",
-                      "form_height", "form_width", "form_rowcount", "form_colwidth",
-                      "form_fontname", "form_fontsize", "form_stayontop", "form_historyfile",
-                      "form_historycount", "form_permanentfile", "notlisp", "hidetaskbar",
-                      "about"}));
+              Sorted({"menu_wait", "editor", "form_title", "form_top", "form_left", "form_height",
+                      "form_width", "form_rowcount", "form_colwidth", "form_fontname",
+                      "form_fontsize", "form_stayontop", "form_historyfile", "form_historycount",
+                      "form_permanentfile", "notlisp", "hidetaskbar", "about"}));
     EXPECT_EQ(Sorted(file.ReadKeys("Lisp")), Sorted({"left", "top", "width", "height"}));
 }
 

@@ -1,7 +1,6 @@
 // vesk's command line.
 #include <gtest/gtest.h>
 
-
 #include "VeskOptions.h"
 
 namespace {
