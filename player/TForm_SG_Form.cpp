@@ -27,7 +27,13 @@ void TForm_SG::SetMenuItems(const std::vector<std::string>& captions) {
 
 // An error of the action is shown like any error of a window event; the choice is then kept.
 void TForm_SG::MainMenuClick(int index) {
-    const auto click = [this, index] { automation::MenuItemClicked(*lisp_, menuForm_, index); };
+    const auto click = [this, index] {
+        // What the closing menu left queued is read now, while this window is in front, as
+        // open-menu does after its wait: read by the action's first call instead, it would take
+        // input meant for the action's target.
+        if (!menuForm_.MenuWaiting) AppliProcess();
+        automation::MenuItemClicked(*lisp_, menuForm_, index);
+    };
     if (evaluations_ == 0) {
         RunIdleAction(click);
     } else {

@@ -97,9 +97,11 @@ e2e_screenshot 4-sample-macro
 echo "6. Ctrl+Alt+M showed the menu again; its \"Sparlo: 入力欄を埋める\" started Sparlo and filled it: $(sparlo_edits)"
 
 # With that Sparlo still open (its edits emptied, the first one clicked), the macro fills it.
+# The hotkey is pressed over the player's window: pressed over Sparlo, Wine can leave Sparlo
+# thinking Ctrl is still down once the menu took the focus, and the macro's Tabs turn its pages.
 for edit in "${EDITS[@]}"; do e2e_driver settext "$SPARLO" "$edit" ""; done
-e2e_driver activate "$SPARLO" --class TForm1 --then click-control "$SPARLO" "${EDITS[0]}" \
-    --then keys CONTROL+ALT+M
+e2e_driver activate "$SPARLO" --class TForm1 --then click-control "$SPARLO" "${EDITS[0]}"
+e2e_driver activate "$TITLE" --then keys CONTROL+ALT+M
 player_menu_choose 1 6
 expect_filled "the sample macro on the Sparlo already open"
 echo "7. The same item filled the Sparlo already open: $(sparlo_edits)"
