@@ -1,12 +1,12 @@
 // strings-load and strings-save: the file format byte for byte, the modes, the error texts and
 // the old file surviving a failed rewrite.
-#include <signal.h>
 #include <sys/resource.h>
 
 #include <cstdio>
 #include <filesystem>
 
 #include "CoreFixture.h"
+#include "FileSizeLimit.h"
 #include "ReadFile.h"
 #include "TempFolder.h"
 
@@ -154,26 +154,6 @@ TEST_F(StoreFileTest, AppendingToAFullDiskReportsIt) {
               "ﾃﾞｨｽｸがいっぱいです");
 }
 
-// The file size limit makes writing fail part-way, as a full disk would.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        signal(SIGXFSZ, previous_);
-    }
-
-  private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
-};
-
 TEST_F(StoreFileTest, AFailedRewriteKeepsTheOldFile) {
     folder_.Write("out.txt", "old line\r\n");
     const std::string script =
@@ -182,7 +162,7 @@ TEST_F(StoreFileTest, AFailedRewriteKeepsTheOldFile) {
         Quoted("out.txt") + " 0)";
     std::string report;
     {
-        const FileSizeLimit limit(1000);
+        const test_support::FileSizeLimit limit(1000);
         report = Run(script);
     }
     EXPECT_EQ(report, "ﾃﾞｨｽｸがいっぱいです");
@@ -201,7 +181,7 @@ TEST_F(StoreFileTest, AFailedAppendLeavesTheFileAsItWas) {
             Quoted("out.txt") + " 0 \"a\")";
         std::string report;
         {
-            const FileSizeLimit limit(room);
+            const test_support::FileSizeLimit limit(room);
             report = Run(script);
         }
         EXPECT_EQ(report, "ﾃﾞｨｽｸがいっぱいです");

@@ -1,14 +1,13 @@
 // Reading a whole file: only a regular file, never waiting on a pipe, at most the largest size;
 // appending whole or not at all; the new files of unfinished replacements removed on request.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
 #include "AppendFile.h"
+#include "FileSizeLimit.h"
 #include "ReadFile.h"
 #include "ReplaceFile.h"
 #include "TempFolder.h"
@@ -52,33 +51,13 @@ TEST(ReadFileTest, ReadsRegularFilesAndRefusesEverythingElse) {
     }
 }
 
-// The file size limit makes a write fail part-way, as a full disk would.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        signal(SIGXFSZ, previous_);
-    }
-
-  private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
-};
-
 TEST(AppendFileTest, AppendsWholeOrNotAtAll) {
     const test_support::TempFolder folder;
     folder.Write("a.txt", "old\r\n");
     EXPECT_EQ(fileio::AppendToFile(folder.Path("a.txt"), "new\r\n"), 0);
     EXPECT_EQ(folder.Read("a.txt"), "old\r\nnew\r\n");
     {
-        const FileSizeLimit limit(12);
+        const test_support::FileSizeLimit limit(12);
         EXPECT_EQ(fileio::AppendToFile(folder.Path("a.txt"), std::string(100000, 'x')), EFBIG);
     }
     EXPECT_EQ(folder.Read("a.txt"), "old\r\nnew\r\n");
