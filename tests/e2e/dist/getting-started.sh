@@ -38,7 +38,9 @@ expected=$(e2e_sjis $'Hello\r\nこんにちは')
 arrived=0
 for ((round = 1; round <= ROUNDS; round++)); do
     e2e_driver settext "$NOTEPAD" Edit:1 ""
-    ((round == 1)) || e2e_driver activate "$NOTEPAD" --then keys CONTROL+ALT+M
+    # Over the player's window: pressed over Notepad, Wine can leave Notepad thinking Ctrl is
+    # still down once the menu took the focus, and "Hello" would arrive as Ctrl keys.
+    ((round == 1)) || e2e_driver activate "$TITLE" --then keys CONTROL+ALT+M
     player_menu_choose 5 6
     if e2e_driver wait-text "$NOTEPAD" Edit:1 "$(e2e_utf8 "$expected")" --timeout 10000 >/dev/null 2>&1; then
         arrived=$((arrived + 1))
@@ -48,7 +50,7 @@ for ((round = 1; round <= ROUNDS; round++)); do
 done
 echo "the getting-started example: $arrived/$ROUNDS rounds"
 e2e_screenshot greeted
-e2e_driver activate "$NOTEPAD" --then keys CONTROL+ALT+M
+e2e_driver activate "$TITLE" --then keys CONTROL+ALT+M
 player_menu_choose 4 6
 player_expect_clean_end "Tolvex ended from its menu"
 kill "$notepad_pid" 2>/dev/null || true
