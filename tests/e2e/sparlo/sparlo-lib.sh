@@ -5,18 +5,26 @@
 readonly FORM=Dummy
 readonly PAGES='#10'
 
+# The new form takes the focus a moment after it shows (under Wine from the X server): keys sent
+# before that are lost, so it settles and is brought forward first.
 sparlo_start() {
     e2e_start Sparlo.exe
     e2e_driver find "$FORM" --class TForm1 --timeout 10000 >/dev/null ||
         e2e_fail "the Sparlo window (class TForm1) did not appear"
+    e2e_driver settle "$FORM" --class TForm1 --timeout 10000 || e2e_fail "the form did not settle"
     e2e_driver activate "$FORM"
 }
 
-# Fails unless the control is shown (that is, its page is the one in front).
+# True when the control is shown (its page is the one in front); otherwise says what it is.
+_sparlo_shown() {
+    local line
+    line=$(e2e_driver children "$FORM" | grep " $1 ") || { echo "no control $1"; return 1; }
+    [[ $line == *" visible"* ]] || { echo "$line"; return 1; }
+}
+
+# Waits up to 5 s for the control to be shown: keys that turn a page are on their way.
 sparlo_expect_visible() {
-    local id=$1 line
-    line=$(e2e_driver children "$FORM" | grep " $id ") || e2e_fail "no control $id"
-    [[ $line == *" visible"* ]] || e2e_fail "control $id is not visible: $line"
+    e2e_wait_until 5 "control $1 is not visible" _sparlo_shown "$1"
 }
 
 # Ctrl+Tab N times (negative: Ctrl+Shift+Tab), then checks that the control is shown.
