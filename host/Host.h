@@ -68,6 +68,9 @@ struct MessageBoxRequest {
     BoxIcon icon = BoxIcon::None;
     bool systemModal = false;
     bool setForeground = true;
+    // Key presses queued before the box shows are dropped, not handed to it: the break key
+    // that raised the evaluator's question must not answer it, nor a later box.
+    bool dropQueuedKeys = false;
 };
 
 // Why input sent now would reach no window.

@@ -13,6 +13,7 @@ void Interpreter::AskAbort() {
     question.caption = banner_;
     question.buttons = host::BoxButtons::YesNo;
     question.setForeground = true;
+    question.dropQueuedKeys = true;
     if (host_.ShowMessageBox(question) == host::BoxAnswer::Yes) throw LispError("ユーザーアボート");
 }
 

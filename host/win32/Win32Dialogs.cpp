@@ -46,6 +46,13 @@ int CALLBACK StartInFolder(HWND dialog, UINT message, LPARAM, LPARAM folder) {
     return 0;
 }
 
+// This thread's queued key messages (the presses a busy evaluation never read).
+void DropQueuedKeys() {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+    }
+}
+
 }  // namespace
 
 BoxAnswer Win32Host::ShowMessageBox(const MessageBoxRequest& request) {
@@ -54,6 +61,7 @@ BoxAnswer Win32Host::ShowMessageBox(const MessageBoxRequest& request) {
     if (request.setForeground) style |= MB_SETFOREGROUND;
     // Wine ends a Yes/No box on Escape with Cancel, an answer Windows never gives: the break key
     // that raised the evaluator's question would answer it at once. Such a box is asked again.
+    if (request.dropQueuedKeys) DropQueuedKeys();
     int answer = IDCANCEL;
     do {
         answer = MessageBoxA(nullptr, request.text.c_str(), request.caption.c_str(), style);

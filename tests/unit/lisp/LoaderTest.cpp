@@ -207,6 +207,7 @@ TEST_F(LispFixture, TheBreakKeyAsksAndAborts) {
               "アボートキーが押されました。処理を中止しますか？\rはい→中止 / いいえ→続行");
     EXPECT_EQ(host.boxes[0].buttons, host::BoxButtons::YesNo);
     EXPECT_TRUE(host.boxes[0].setForeground);
+    EXPECT_TRUE(host.boxes[0].dropQueuedKeys);  // the press that asked must not answer
 
     host.downKey = 27;
     host.keyQueries = 0;
