@@ -193,7 +193,7 @@ void MenuItemClicked(lisp::Interpreter& lisp, MenuFormState& menu, int index) {
     if (!menu.MenuWaiting && index >= 0 && index < static_cast<int>(menu.MenuActions.size())) {
         // A copy, kept: the action may build the menu again, or change *menu*.
         const lisp::Cell action = menu.MenuActions[static_cast<std::size_t>(index)];
-        const lisp::Interpreter::ValueRoot kept(lisp, action);
+        const lisp::ValueRoot kept(lisp.Roots(), action);
         lisp.Eval(action);
     }
     menu.MenuChoice = index;

@@ -90,8 +90,8 @@ void SetBreakKey(lisp::BuiltinCall& call) {
         ShowPlayerMessage(desktop, kBadBreakKey);
         return;
     }
-    if (const int symbol = call.lisp.LookupSymbol("*breakkey*")) {
-        call.lisp.SetSymbolValue(lisp::MakeString(keyText), symbol);
+    if (const int symbol = call.lisp.Symbols().Lookup("*breakkey*")) {
+        call.lisp.Symbols().SetValue(symbol, lisp::MakeString(keyText));
     }
     desktop.player.BreakKey = code;
 }

@@ -6,9 +6,9 @@
 // - A cell is free, or taken. Taken cells are reclaimed only by a collection, which the
 //   interpreter runs when a cell is wanted and the budget is spent (or at every allocation in
 //   the check mode). It marks what its roots reach: every symbol's value and function (a
-//   function's holder cell), the values the root stack holds (Interpreter::ValueRoot: values
+//   function's holder cell), the values the root stack holds (ValueRoot in CellRoots.h: values
 //   evaluated while later ones are, lists being built, forms given to eval, a menu action being
-//   run), the cell ranges it holds (Interpreter::CellsRoot: the forms of every file and text
+//   run), the cell ranges it holds (CellsRoot: the forms of every file and text
 //   being evaluated, the definition of every running function), the arguments waiting for
 //   their frames and the menu's entries. A cell reaches the cells its car and cdr parts name
 //   (type ctList); a value with ReturnOffset added counts as its plain type. Every other taken

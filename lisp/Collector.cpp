@@ -17,11 +17,11 @@ void Interpreter::MarkRoots() {
         heap_.MarkValue(symbol.carType, symbol.carInt, symbol.cdrType, symbol.cdrInt);
         if (symbol.attribute == saUserFunction) heap_.MarkCell(symbol.carInt);  // the holder
     }
-    for (const Cell* value : valueRoots_) {
+    for (const Cell* value : roots_.values) {
         heap_.MarkValue(value->carType, value->carInt, value->cdrType, value->cdrInt);
     }
-    for (const int holder : runningHolders_) heap_.MarkCell(holder);
-    for (const auto& [first, last] : cellRoots_) {
+    for (const int holder : roots_.runningHolders) heap_.MarkCell(holder);
+    for (const auto& [first, last] : roots_.cellRanges) {
         for (int index = first; index <= last; ++index) heap_.MarkCell(index);
     }
     for (std::size_t at = 0; at < argumentTop_; ++at) {

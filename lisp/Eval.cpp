@@ -31,8 +31,8 @@ void Interpreter::AssignUndeclared(const Cell& variable, const Cell& value,
     if (strict_) {
         Fail(formLocation, "setq", "変数が宣言されていません", variable.carText.view());
     } else {
-        SymbolAt(variable.carInt).attribute = saVariable;
-        SetSymbolValue(value, variable.carInt);
+        symbols_.At(variable.carInt).attribute = saVariable;
+        symbols_.SetValue(variable.carInt, value);
     }
 }
 
@@ -174,7 +174,7 @@ Cell Interpreter::EvalForm(const Cell& form) {
 }
 
 Cell Interpreter::CallUserFunction(int symbolIndex, Cell& args) {
-    const Symbol& function = SymbolAt(symbolIndex);
+    const Symbol& function = symbols_.At(symbolIndex);
     const int parameterCount = function.cdrInt;
     if (ListLength(args) != parameterCount) {
         Fail(args.location, function.name.view(), "引数の個数が不正です", {});
@@ -218,16 +218,16 @@ class ParameterNames {
 // caller's scope), and evaluates the definition's body.
 Cell Interpreter::RunUserFunction(int symbolIndex, int holder, int parameterCount, Cell* values) {
     const FunctionShape& shape = ShapeOf(symbolIndex, holder);
-    RaiseBindingLevel();
+    symbols_.RaiseBindingLevel();
     ParameterNames names(*this, shape.params);
     for (int i = 0; i < parameterCount; ++i) {
-        const int local = CreateLocal(names.Current());
+        const int local = symbols_.CreateLocal(names.Current());
         if (i + 1 < parameterCount) names.Step();  // the list is read as NextArg reads it
         MoveValueParts(symbols_.Slot(local), values[i]);
     }
     Cell result = EvalBody(shape.body, 1, shape.bodyLength, true);
-    PopLocals(parameterCount);
-    LowerBindingLevel();
+    symbols_.PopLocals(parameterCount);
+    symbols_.LowerBindingLevel();
     return result;
 }
 

@@ -95,14 +95,15 @@ void Interpreter::RegisterBuiltins() {
     const char failure[] = "ビルトイン関数をシンボルテーブルに登録できません";
     for (const std::vector<RegisteredName>* list : NameLists(embedding_)) {
         for (const RegisteredName& registered : *list) {
-            if (InternSymbol(registered.name, registered.attribute) <= 0) throw LispError(failure);
+            if (symbols_.Intern(registered.name, registered.attribute) <= 0)
+                throw LispError(failure);
         }
     }
     if (!embedding_.globals) return;
     for (const GlobalVariable& global : embedding_.globals()) {
-        const int index = InternSymbol(global.name, global.attribute);
+        const int index = symbols_.Intern(global.name, global.attribute);
         if (index <= 0) throw LispError(failure);
-        SetSymbolValue(global.value, index);
+        symbols_.SetValue(index, global.value);
     }
 }
 

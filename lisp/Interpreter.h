@@ -20,10 +20,12 @@
 #include "Builtins.h"
 #include "Cell.h"
 #include "CellHeap.h"
+#include "CellRoots.h"
 #include "Embedding.h"
 #include "FormPlanner.h"
 #include "Host.h"
 #include "LispError.h"
+#include "ListBuilder.h"
 #include "NameTable.h"
 #include "ReaderState.h"
 #include "ScopedDepth.h"
@@ -134,66 +136,6 @@ class Interpreter {
                            std::string_view detail) const;
     std::string_view LocationText(LocationId location) const;
 
-    // Keeps a value's cells from being reclaimed for as long as it lives (CellHeap.h): for a
-    // list value held while anything may take a cell. The value may change meanwhile.
-    class ValueRoot {
-      public:
-        ValueRoot(Interpreter& lisp, const Cell& value) : roots_(lisp.valueRoots_) {
-            roots_.push_back(&value);
-        }
-        ~ValueRoot() { roots_.pop_back(); }
-        ValueRoot(const ValueRoot&) = delete;
-        ValueRoot& operator=(const ValueRoot&) = delete;
-
-      private:
-        std::vector<const Cell*>& roots_;
-    };
-    // The same for the cells first..last and what they reach: forms being evaluated.
-    class CellsRoot {
-      public:
-        CellsRoot(Interpreter& lisp, int first, int last) : roots_(lisp.cellRoots_) {
-            roots_.push_back({first, last});
-        }
-        ~CellsRoot() { roots_.pop_back(); }
-        CellsRoot(const CellsRoot&) = delete;
-        CellsRoot& operator=(const CellsRoot&) = delete;
-
-      private:
-        std::vector<std::pair<int, int>>& roots_;
-    };
-
-    // The same for the definition of a user function's call, from before its arguments are
-    // evaluated to its end.
-    class RunningDefinition {
-      public:
-        RunningDefinition(Interpreter& lisp, int holder) : holders_(lisp.runningHolders_) {
-            holders_.push_back(holder);
-        }
-        ~RunningDefinition() { holders_.pop_back(); }
-        RunningDefinition(const RunningDefinition&) = delete;
-        RunningDefinition& operator=(const RunningDefinition&) = delete;
-
-      private:
-        std::vector<int>& holders_;
-    };
-
-    // Builds a new list the way `list` does: one new cell per Add. location: where the list is
-    // made, for the report when no cell is left.
-    class ListBuilder {
-      public:
-        ListBuilder(Interpreter& lisp, LocationId location);
-        ListBuilder(const ListBuilder&) = delete;
-        ListBuilder& operator=(const ListBuilder&) = delete;
-        void Add(const Cell& value);  // takes the value's car part
-        Cell Finish();                // the list value; nil when nothing was added
-      private:
-        Interpreter& lisp_;
-        LocationId location_;
-        Cell list_;
-        ValueRoot built_{lisp_, list_};
-        int last_ = 0;
-    };
-
     // --- cells ---
     // A new empty cell (after a collection when one is due); gives its index. location: where
     // it is wanted, for the report when every cell is live.
@@ -208,25 +150,12 @@ class Interpreter {
     void CheckCells(bool on) { heap_.SetChecking(on); }
     // The macro menu's entries, kept while the menu may run their actions.
     void KeepMenuEntries(const Cell& entries) { menuEntries_ = entries; }
+    // The scopes that keep values and forms while they are used (CellRoots.h).
+    CellRoots& Roots() { return roots_; }
 
     // --- symbols ---
-    int LookupSymbol(std::string_view name) { return symbols_.Lookup(name); }
-    int InternSymbol(std::string_view name, int attribute) {
-        return symbols_.Intern(Text(name), attribute, symbols_.BindingLevel());
-    }
-    void HashInsert(int index) { symbols_.HashInsert(index); }
-    void HashRemove(int index) { symbols_.HashRemove(index); }
-    void SetSymbolValue(const Cell& cell, int index) { CopyValueParts(SymbolAt(index), cell); }
-    void PopLocals(int n) { symbols_.PopLocals(n); }
-    // Creates a local variable at BindingLevel named as written; gives its index.
-    int CreateLocal(const Text& name) { return symbols_.CreateLocal(name); }
-    Symbol& SymbolAt(int index) { return symbols_.At(index); }  // 1..374, else LispError
-    int SymbolCount() const { return symbols_.Count(); }
-    int BindingLevel() const { return symbols_.BindingLevel(); }
-    void RaiseBindingLevel() { symbols_.RaiseBindingLevel(); }
-    void LowerBindingLevel() { symbols_.LowerBindingLevel(); }
-    const HashNode& HashNodeAt(int index) const { return symbols_.HashNodeAt(index); }
-    int FreeNodeHead() const { return symbols_.FreeNodeHead(); }
+    SymbolTable& Symbols() { return symbols_; }
+    const SymbolTable& Symbols() const { return symbols_; }
     // The current value of a (global or visible local) variable; type ctUnset when unknown.
     void ReadGlobalVar(std::string_view name, Cell& out);
 
@@ -238,6 +167,7 @@ class Interpreter {
   private:
     friend class SpecialForms;
     friend class FormPlanner;
+    friend class ListBuilder;
 
     // evaluation internals
     void AskAbort();
@@ -383,9 +313,7 @@ class Interpreter {
     std::mt19937 random_;
 
     // What the collector marks besides the symbols (CellHeap.h).
-    std::vector<const Cell*> valueRoots_;
-    std::vector<std::pair<int, int>> cellRoots_;
-    std::vector<int> runningHolders_;
+    CellRoots roots_;
     Cell menuEntries_;
     // The cells the last read filled: first, last (first - 1 when it read nothing).
     int readFirst_ = 1;

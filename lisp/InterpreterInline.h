@@ -132,8 +132,8 @@ inline Cell Interpreter::ApplySymbol(const Cell& cell) {
 template <typename NextValue>
 Cell Interpreter::CallWithArguments(int symbolIndex, int parameterCount, NextValue nextValue) {
     const int holder = symbols_.Slot(symbolIndex).carInt;
-    const RunningDefinition definition(*this, holder);  // even when redefined while it runs
-    if (parameterCount == 1) {                          // the commonest call: its value waits here
+    const RunningDefinition definition(roots_, holder);  // even when redefined while it runs
+    if (parameterCount == 1) {                           // the commonest call: its value waits here
         Cell value = nextValue();
         return RunUserFunction(symbolIndex, holder, 1, &value);
     }

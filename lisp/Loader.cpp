@@ -126,7 +126,7 @@ Cell Interpreter::EvalTopLevelValue(int first, int last) {
     if (last == 0) last = readLast_;
     Cell value = heap_.Unset();
     if (first > last) return value;
-    const CellsRoot forms(*this, first, last);
+    const CellsRoot forms(roots_, first, last);
     int i = first;
     do {
         const Cell& cell = CellAt(i);

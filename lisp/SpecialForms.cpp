@@ -142,7 +142,7 @@ Cell SpecialForms::Defun(std::string_view name, Cell& args, const Cell& form) {
     definition.carType = ctList;
     definition.carInt = form.carInt;
     definition.cdrType = ctNil;
-    Symbol& function = in_.SymbolAt(n.carInt);
+    Symbol& function = in_.Symbols().At(n.carInt);
     function.attribute = saUserFunction;
     function.carInt = holder;
     function.cdrInt = count;
@@ -155,10 +155,10 @@ Cell SpecialForms::Define(std::string_view name, Cell& args, bool constant) {
     const Cell value = in_.EvalCar(args);
     in_.RequireArgType(name, ctSymbol, n);
     in_.CheckSymbolAttr(name, n, constant ? (saPlain | saConstant) : (saPlain | saVariable), -1);
-    Symbol& symbol = in_.SymbolAt(n.carInt);
+    Symbol& symbol = in_.Symbols().At(n.carInt);
     if (symbol.attribute == saPlain) {
         symbol.attribute = constant ? saConstant : saVariable;
-        in_.SetSymbolValue(value, n.carInt);
+        in_.Symbols().SetValue(n.carInt, value);
     }
     ++n.quotes;
     return n;
@@ -168,11 +168,11 @@ Cell SpecialForms::Dotimes(std::string_view name, Cell& args) {
     in_.CheckArgCount(name, 2, 0, args);
     Cell header = in_.NextArg(args);
     in_.CheckArgCount(name, 2, 3, header);
-    in_.RaiseBindingLevel();
+    in_.Symbols().RaiseBindingLevel();
     const Cell v = in_.NextArg(header);
     in_.RequireArgType(name, ctSymbol, v);
-    const int variable = in_.CreateLocal(v.carText);
-    in_.SetSymbolValue(MakeInteger(0), variable);
+    const int variable = in_.Symbols().CreateLocal(v.carText);
+    in_.Symbols().SetValue(variable, MakeInteger(0));
     const Cell limit = in_.EvalNextArg(header);
     if (limit.carType != ctInteger || limit.carInt < 0) {
         in_.Fail(v.location, "dotimes", "上限値が数値でないか、０未満です", in_.PrintCell(args));
@@ -182,18 +182,18 @@ Cell SpecialForms::Dotimes(std::string_view name, Cell& args) {
     // The loop counts on its own: the body may set the variable to anything, and the variable
     // shows the count again at the start of each pass. The counter's slot stays the loop's while
     // the body runs (locals above it come and go).
-    Symbol& counter = in_.SymbolAt(variable);
+    Symbol& counter = in_.Symbols().At(variable);
     for (std::int32_t count = 0; count < limit.carInt; ++count) {
         if (counter.carType == ctInteger) {
             counter.carInt = count;
         } else {
-            in_.SetSymbolValue(MakeInteger(count), variable);
+            in_.Symbols().SetValue(variable, MakeInteger(count));
         }
         Cell value = in_.EvalBody(args, 1, bodyLength);
         if (StopsLoop(value)) break;
     }
-    in_.PopLocals(1);
-    in_.LowerBindingLevel();
+    in_.Symbols().PopLocals(1);
+    in_.Symbols().LowerBindingLevel();
     return resultForm;
 }
 
@@ -274,9 +274,9 @@ Cell SpecialForms::Return(Cell& args) {
 Cell SpecialForms::Cons(std::string_view name, Cell& args) {
     in_.CheckArgCount(name, 2, 2, args);
     const Cell a = in_.EvalNextArg(args);
-    const Interpreter::ValueRoot keptCar(in_, a);
+    const ValueRoot keptCar(in_.Roots(), a);
     const Cell d = in_.EvalNextArg(args);
-    const Interpreter::ValueRoot keptCdr(in_, d);
+    const ValueRoot keptCdr(in_.Roots(), d);
     const int q = in_.NewCell(args.location);
     Cell& element = in_.heap_.Write(q);
     CopyCarPart(element, a);
@@ -293,11 +293,11 @@ Cell SpecialForms::Cons(std::string_view name, Cell& args) {
 
 Cell SpecialForms::Append(std::string_view name, Cell& args) {
     in_.CheckArgCount(name, 1, 0, args);
-    Interpreter::ListBuilder list(in_, args.location);
+    ListBuilder list(in_, args.location);
     const int count = in_.ListLength(args);
     for (int i = 0; i < count; ++i) {
         Cell v = in_.EvalNextArg(args);
-        const Interpreter::ValueRoot kept(in_, v);
+        const ValueRoot kept(in_.Roots(), v);
         if (IsNil(v)) continue;
         in_.RequireArgType(name, ctList, v);
         in_.RequireArgType(name, ctList | ctNil, in_.CellCdr(v));
@@ -309,7 +309,7 @@ Cell SpecialForms::Append(std::string_view name, Cell& args) {
 
 Cell SpecialForms::List(std::string_view name, Cell& args) {
     in_.CheckArgCount(name, 1, 0, args);
-    Interpreter::ListBuilder list(in_, args.location);
+    ListBuilder list(in_, args.location);
     const int count = in_.ListLength(args);
     for (int i = 0; i < count; ++i) list.Add(in_.EvalNextArg(args));
     return list.Finish();
@@ -334,7 +334,7 @@ Cell SpecialForms::Step(std::string_view name, Cell& args, int delta) {
     const int index = in_.LookupSymbolCell(v);
     if (index == 0)
         in_.Fail(v.location, name, "シンボルテーブルに登録がありません", v.carText.view());
-    Symbol& symbol = in_.SymbolAt(index);
+    Symbol& symbol = in_.Symbols().At(index);
     if (symbol.attribute != saVariable || symbol.carType != ctInteger) {
         in_.Fail(v.location, name, "引数が変数でないか、値が数値ではありません",
                  in_.PrintCell(args));
@@ -345,7 +345,7 @@ Cell SpecialForms::Step(std::string_view name, Cell& args, int delta) {
 
 Cell SpecialForms::Let(std::string_view name, Cell& args) {
     in_.CheckArgCount(name, 2, 0, args);
-    in_.RaiseBindingLevel();
+    in_.Symbols().RaiseBindingLevel();
     Cell bindings = in_.CellCar(args);
     const Cell body = in_.CellCdr(args);
     const int count = in_.ListLength(bindings);
@@ -353,13 +353,13 @@ Cell SpecialForms::Let(std::string_view name, Cell& args) {
         const Cell binding = in_.NextArg(bindings);
         const Cell variable = in_.CellCar(binding);
         in_.RequireArgType(name, ctSymbol, variable);
-        const int local = in_.CreateLocal(variable.carText);
+        const int local = in_.Symbols().CreateLocal(variable.carText);
         const Cell value = in_.EvalCar(in_.CellCdr(binding));
-        in_.SetSymbolValue(value, local);
+        in_.Symbols().SetValue(local, value);
     }
     Cell result = in_.EvalBody(body, 1, in_.ListLength(body));
-    in_.PopLocals(count);
-    in_.LowerBindingLevel();
+    in_.Symbols().PopLocals(count);
+    in_.Symbols().LowerBindingLevel();
     return result;
 }
 

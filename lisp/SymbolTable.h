@@ -26,6 +26,7 @@ class SymbolTable {
     Symbol& Slot(int index) { return symbols_[static_cast<std::size_t>(index)]; }
     const Symbol& Slot(int index) const { return symbols_[static_cast<std::size_t>(index)]; }
     Symbol& At(int index);  // 1..374, else LispError
+    void SetValue(int index, const Cell& value) { CopyValueParts(At(index), value); }
     int Count() const { return count_; }
     int NewSlot();  // gives the new slot's index
 
@@ -64,6 +65,9 @@ class SymbolTable {
     // A new symbol of the name at the level, entered in the index; minus the index of the one
     // already there when the name has one at that level.
     int Intern(const Text& name, int attribute, int level);
+    int Intern(std::string_view name, int attribute) {
+        return Intern(Text(name), attribute, bindingLevel_);
+    }
     // Creates a local variable at BindingLevel named as written; gives its index.
     int CreateLocal(const Text& name);
     // Removes the newest n symbols of BindingLevel.

@@ -61,7 +61,7 @@ Cell& Interpreter::MutableCell(int index) {
 
 void Interpreter::ReadGlobalVar(std::string_view name, Cell& out) {
     out = Cell();
-    const int index = LookupSymbol(name);
+    const int index = symbols_.Lookup(name);
     if (index == 0) return;
     CopyValueParts(out, symbols_.Slot(index));
 }
@@ -112,37 +112,6 @@ std::string_view Interpreter::LocationText(LocationId location) const {
     const auto& texts = reader_.locationTexts;
     if (location < 0 || static_cast<std::size_t>(location) >= texts.size()) return {};
     return texts[static_cast<std::size_t>(location)];
-}
-
-Interpreter::ListBuilder::ListBuilder(Interpreter& lisp, LocationId location)
-    : lisp_(lisp), location_(location) {
-    list_.carType = ctNil;
-    list_.cdrType = ctNil;
-}
-
-// (The new cells are the builder's own: writing them leaves every plan standing.)
-void Interpreter::ListBuilder::Add(const Cell& value) {
-    const ValueRoot added(lisp_, value);
-    const int index = lisp_.NewCell(location_);
-    if (last_ == 0) {
-        list_.carType = ctList;
-        list_.carInt = index;
-    } else {
-        lisp_.heap_.Write(last_).cdrInt = index;
-    }
-    Cell& element = lisp_.heap_.Write(index);
-    CopyCarPart(element, value);
-    element.cdrType = ctList;
-    last_ = index;
-}
-
-Cell Interpreter::ListBuilder::Finish() {
-    if (last_ != 0) {
-        Cell& tail = lisp_.heap_.Write(last_);
-        tail.cdrType = ctNil;
-        tail.endMark = 1;
-    }
-    return list_;
 }
 
 }  // namespace lisp

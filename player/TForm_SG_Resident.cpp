@@ -59,7 +59,7 @@ void TForm_SG::TrayIconRightClick() {
 
 // The macro menu of *menu*, as show-menu drops it; not while a script runs or before one has.
 void TForm_SG::ShowMenuAtPointer() {
-    if (evaluations_ > 0 || lisp_->LookupSymbol("*menu*") == 0) return;
+    if (evaluations_ > 0 || lisp_->Symbols().Lookup("*menu*") == 0) return;
     RunEvaluation([this] { automation::ShowMacroMenu(*lisp_, builtins_.Context()); });
 }
 

@@ -82,7 +82,7 @@ Cell ListPart(Interpreter& lisp, Cell list, std::int32_t start, std::int64_t cou
     for (std::int32_t skipped = 0; skipped < start && list.carType == ctList; ++skipped) {
         list = lisp.CellCdr(list);
     }
-    Interpreter::ListBuilder part(lisp, location);
+    ListBuilder part(lisp, location);
     for (std::int64_t taken = 0; taken < count; ++taken) {
         part.Add(list.carType == ctList ? lisp.NextArg(list) : MakeNil());
     }
@@ -93,7 +93,7 @@ void Subseq(BuiltinCall& call) {
     call.lisp.CheckArgCount(call.name, 2, 3, call.args);
     Cell& cursor = call.args;
     const Cell sequence = call.lisp.EvalNextArgOfType(call.name, ctString | ctList, cursor);
-    const Interpreter::ValueRoot kept(call.lisp, sequence);
+    const ValueRoot kept(call.lisp.Roots(), sequence);
     const std::int32_t start = NextInteger(call, cursor);
     const Cell end = call.lisp.EvalNextArgOfType(call.name, ctInteger | ctNil, cursor);
     if (sequence.carType == ctString) {
@@ -110,7 +110,7 @@ void Equal(BuiltinCall& call) {
     call.lisp.CheckArgCount(call.name, 2, 2, call.args);
     Cell& cursor = call.args;
     const Cell a = call.lisp.EvalNextArg(cursor);
-    const Interpreter::ValueRoot kept(call.lisp, a);
+    const ValueRoot kept(call.lisp.Roots(), a);
     const Cell b = call.lisp.EvalNextArg(cursor);
     call.result = MakeTruth(ValuesEqual(call.lisp, a, b));
 }
@@ -130,7 +130,7 @@ void Assoc(BuiltinCall& call) {
     call.lisp.CheckArgCount(call.name, 2, 2, call.args);
     Cell& cursor = call.args;
     const Cell key = call.lisp.EvalNextArg(cursor);
-    const Interpreter::ValueRoot kept(call.lisp, key);
+    const ValueRoot kept(call.lisp.Roots(), key);
     Cell list = NextList(call, cursor);
     call.result = MakeNil();
     const int count = call.lisp.ListLength(list);

@@ -103,7 +103,7 @@ void CodeChar(BuiltinCall& call) {
 void EvalValue(BuiltinCall& call) {
     Cell& cursor = call.args;
     const Cell value = call.lisp.EvalNextArg(cursor);
-    const Interpreter::ValueRoot kept(call.lisp, value);
+    const ValueRoot kept(call.lisp.Roots(), value);
     call.result = call.lisp.Eval(value);
 }
 

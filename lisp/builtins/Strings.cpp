@@ -61,7 +61,7 @@ void SubstituteString(BuiltinCall& call) {
 void SplitString(BuiltinCall& call) {
     std::string rest = call.values[0].carText.str();
     const std::string separator = call.values[1].carText.str();
-    Interpreter::ListBuilder parts(call.lisp, call.args.location);
+    ListBuilder parts(call.lisp, call.args.location);
     do {
         parts.Add(MakeString(jstr::JCutToken(rest, separator)));
     } while (!rest.empty());

@@ -34,7 +34,7 @@ class BareInterpreter : public ::testing::Test {
 };
 
 TEST_F(BareInterpreter, KnowsTheStandardNamesOnly) {
-    EXPECT_EQ(lisp_.SymbolCount(), 106);
+    EXPECT_EQ(lisp_.Symbols().Count(), 106);
     EXPECT_EQ(Run("(defun twice (x) (* x 2)) (twice (car '(21 1)))"), "42 ");
     EXPECT_EQ(Run("(string-upcase \"abc\")"), "\"ABC\" ");
     EXPECT_EQ(Run("(key \"a\")"), "line  1：シンボル属性が関数ではありません：key");

@@ -218,13 +218,13 @@ TEST_F(LispFixture, ABuiltinWithoutHandlerSaysSo) {
 
 TEST_F(LispFixture, ErrorsKeepLocalsAndLevelUntilTheNextInitialisation) {
     lisp.InitInterpreter();
-    const int registered = lisp.SymbolCount();
+    const int registered = lisp.Symbols().Count();
     lisp.SourceLines() = {"(let ((a 1)) (foo))"};
     lisp.Tokenize("");
     lisp.ReadForms(0, 0);
     EXPECT_THROW(lisp.EvalTopLevel(0, 0), lisp::LispError);
-    EXPECT_EQ(lisp.BindingLevel(), 1);
-    EXPECT_EQ(lisp.SymbolCount(), registered + 3);  // let's a, and the names a and foo read
+    EXPECT_EQ(lisp.Symbols().BindingLevel(), 1);
+    EXPECT_EQ(lisp.Symbols().Count(), registered + 3);  // let's a, and the names a and foo read
     EXPECT_EQ(Run("(let ((a 1)) a)"), "1 ");
 }
 
@@ -279,11 +279,11 @@ TEST_F(LispFixture, ParametersPastTheListAreNamedByItsEnd) {
         SCOPED_TRACE(b.definition);
         lisp.InitInterpreter();
         lisp.LoadString(b.definition);
-        lisp.SymbolAt(lisp.LookupSymbol("f")).cdrInt = b.count;
+        lisp.Symbols().At(lisp.Symbols().Lookup("f")).cdrInt = b.count;
         EXPECT_THROW(lisp.LoadString(b.call), lisp::LispError);
-        const int first = lisp.SymbolCount() - b.count + 1;
+        const int first = lisp.Symbols().Count() - b.count + 1;
         for (int i = 0; i < b.count; ++i) {
-            const lisp::Symbol& local = lisp.SymbolAt(first + i);
+            const lisp::Symbol& local = lisp.Symbols().At(first + i);
             EXPECT_EQ(local.name.view(), b.names[static_cast<std::size_t>(i)]);
             EXPECT_EQ(local.level, 1);
             EXPECT_EQ(local.carInt, i + 1);

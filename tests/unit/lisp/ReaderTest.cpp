@@ -120,7 +120,7 @@ TEST_F(LispFixture, ReadListBuildsConsecutiveCells) {
     EXPECT_EQ(lisp.CellAt(5).carInt, 5);
     EXPECT_EQ(lisp.CellAt(5).endMark, 0);
     EXPECT_EQ(lisp.CellAt(2).carText, "a");
-    EXPECT_EQ(lisp.CellAt(2).carInt, lisp.LookupSymbol("a"));
+    EXPECT_EQ(lisp.CellAt(2).carInt, lisp.Symbols().Lookup("a"));
 }
 
 // Deep nesting in the source or in a value ends in a report, not in a crash.

@@ -20,12 +20,12 @@ TEST_F(Symbols, TheLastLiveCellCanBeTakenAndNoMore) {
 
 // Enters new names up to the table's top; one more is refused and the table stays full.
 void FillTheTable(lisp::Interpreter& lisp) {
-    for (int i = lisp.SymbolCount(); i < lisp::kSymbolCount; ++i) {
-        lisp.InternSymbol("s" + std::to_string(i), lisp::saPlain);
+    for (int i = lisp.Symbols().Count(); i < lisp::kSymbolCount; ++i) {
+        lisp.Symbols().Intern("s" + std::to_string(i), lisp::saPlain);
     }
-    EXPECT_EQ(test_support::ReportOf([&] { lisp.InternSymbol("one-more", lisp::saPlain); }),
+    EXPECT_EQ(test_support::ReportOf([&] { lisp.Symbols().Intern("one-more", lisp::saPlain); }),
               "Symbol 最大数を超過しました");
-    EXPECT_EQ(lisp.SymbolCount(), lisp::kSymbolCount);
+    EXPECT_EQ(lisp.Symbols().Count(), lisp::kSymbolCount);
 }
 
 TEST_F(Symbols, AFullTableStaysFull) {
@@ -42,16 +42,16 @@ TEST(SymbolHash, MixesFirstLastAndEveryThirdByteIntoBuckets1To128) {
 }
 
 TEST_F(Symbols, RegistrationEntersTheNamesInOrder) {
-    EXPECT_EQ(lisp.SymbolCount(), 170);
-    EXPECT_EQ(lisp.SymbolAt(1).name, "setq");
-    EXPECT_EQ(lisp.SymbolAt(106).name, "char-code");
-    EXPECT_EQ(lisp.SymbolAt(107).name, "key");
-    EXPECT_EQ(lisp.SymbolAt(140).name, "__copyright");
-    EXPECT_EQ(lisp.SymbolAt(141).name, "wait-window");  // added after the documented names
-    EXPECT_EQ(lisp.SymbolAt(142).name, "show-menu");
-    EXPECT_EQ(lisp.SymbolAt(143).name, "*ret*");
-    EXPECT_EQ(lisp.SymbolAt(169).name, "*menu*");
-    EXPECT_EQ(lisp.SymbolAt(170).name, "*hotkeys*");
+    EXPECT_EQ(lisp.Symbols().Count(), 170);
+    EXPECT_EQ(lisp.Symbols().At(1).name, "setq");
+    EXPECT_EQ(lisp.Symbols().At(106).name, "char-code");
+    EXPECT_EQ(lisp.Symbols().At(107).name, "key");
+    EXPECT_EQ(lisp.Symbols().At(140).name, "__copyright");
+    EXPECT_EQ(lisp.Symbols().At(141).name, "wait-window");  // added after the documented names
+    EXPECT_EQ(lisp.Symbols().At(142).name, "show-menu");
+    EXPECT_EQ(lisp.Symbols().At(143).name, "*ret*");
+    EXPECT_EQ(lisp.Symbols().At(169).name, "*menu*");
+    EXPECT_EQ(lisp.Symbols().At(170).name, "*hotkeys*");
     int perAttribute[14] = {};
     for (const auto& r : lisp::StandardRegistration()) {
         for (int bit = 0; bit < 14; ++bit) perAttribute[bit] += (r.attribute >> bit) & 1;
@@ -91,29 +91,29 @@ TEST_F(Symbols, GlobalsFollowTheSettings) {
 }
 
 TEST_F(Symbols, InternFoldsAndFindsAtTheSameLevelOnly) {
-    const int setq = lisp.LookupSymbol("setq");
+    const int setq = lisp.Symbols().Lookup("setq");
     EXPECT_EQ(setq, 1);
-    EXPECT_EQ(lisp.InternSymbol("SETQ", lisp::saPlain), -setq);
-    lisp.RaiseBindingLevel();
-    const int local = lisp.InternSymbol("setq", lisp::saPlain);
-    EXPECT_EQ(local, lisp.SymbolCount());
-    EXPECT_EQ(lisp.SymbolAt(local).level, 1);
+    EXPECT_EQ(lisp.Symbols().Intern("SETQ", lisp::saPlain), -setq);
+    lisp.Symbols().RaiseBindingLevel();
+    const int local = lisp.Symbols().Intern("setq", lisp::saPlain);
+    EXPECT_EQ(local, lisp.Symbols().Count());
+    EXPECT_EQ(lisp.Symbols().At(local).level, 1);
 }
 
 TEST_F(Symbols, InnermostLevelWinsAndPoppingRestoresTheOuter) {
-    const int global = lisp.InternSymbol("x", lisp::saVariable);
-    lisp.RaiseBindingLevel();
-    const int local = lisp.CreateLocal("x");
-    EXPECT_EQ(lisp.LookupSymbol("X"), local);
-    lisp.RaiseBindingLevel();
-    EXPECT_EQ(lisp.LookupSymbol("x"), local);  // levels below are visible
-    lisp.LowerBindingLevel();
-    lisp.LowerBindingLevel();
-    EXPECT_EQ(lisp.LookupSymbol("x"), global);  // a higher level is not
-    lisp.RaiseBindingLevel();
-    lisp.PopLocals(1);
-    lisp.LowerBindingLevel();
-    EXPECT_EQ(lisp.LookupSymbol("x"), global);
+    const int global = lisp.Symbols().Intern("x", lisp::saVariable);
+    lisp.Symbols().RaiseBindingLevel();
+    const int local = lisp.Symbols().CreateLocal("x");
+    EXPECT_EQ(lisp.Symbols().Lookup("X"), local);
+    lisp.Symbols().RaiseBindingLevel();
+    EXPECT_EQ(lisp.Symbols().Lookup("x"), local);  // levels below are visible
+    lisp.Symbols().LowerBindingLevel();
+    lisp.Symbols().LowerBindingLevel();
+    EXPECT_EQ(lisp.Symbols().Lookup("x"), global);  // a higher level is not
+    lisp.Symbols().RaiseBindingLevel();
+    lisp.Symbols().PopLocals(1);
+    lisp.Symbols().LowerBindingLevel();
+    EXPECT_EQ(lisp.Symbols().Lookup("x"), global);
 }
 
 // Locals of one name, of one bucket and at several levels, entered one after another: each
@@ -125,8 +125,8 @@ TEST_F(Symbols, PoppingLocalsUndoesThemOneByOne) {
         const std::string name = "q" + std::to_string(i);
         if (lisp::SymbolHash(name) == lisp::SymbolHash("x")) mate = name;
     }
-    const int global = lisp.InternSymbol("x", lisp::saVariable);
-    const int base = lisp.SymbolCount() + 1;
+    const int global = lisp.Symbols().Intern("x", lisp::saVariable);
+    const int base = lisp.Symbols().Count() + 1;
     struct Local {
         std::string name;
         int level;
@@ -143,30 +143,31 @@ TEST_F(Symbols, PoppingLocalsUndoesThemOneByOne) {
         }
     };
     auto state = [&] {
-        State s{{}, lisp.FreeNodeHead(), {}};
+        State s{{}, lisp.Symbols().FreeNodeHead(), {}};
         for (int n = 1; n <= lisp::kHashNodes; ++n) {
-            s.nodes.emplace_back(lisp.HashNodeAt(n).symbol, lisp.HashNodeAt(n).next);
+            s.nodes.emplace_back(lisp.Symbols().HashNodeAt(n).symbol,
+                                 lisp.Symbols().HashNodeAt(n).next);
         }
         for (const char* name : {"x", "y", mate.c_str()})
-            s.found.push_back(lisp.LookupSymbol(name));
+            s.found.push_back(lisp.Symbols().Lookup(name));
         return s;
     };
     auto goToLevel = [&](int level) {
-        while (lisp.BindingLevel() < level) lisp.RaiseBindingLevel();
-        while (lisp.BindingLevel() > level) lisp.LowerBindingLevel();
+        while (lisp.Symbols().BindingLevel() < level) lisp.Symbols().RaiseBindingLevel();
+        while (lisp.Symbols().BindingLevel() > level) lisp.Symbols().LowerBindingLevel();
     };
     std::vector<State> before;
     for (const Local& local : locals) {
         goToLevel(local.level);
         before.push_back(state());
-        lisp.CreateLocal(local.name);
-        EXPECT_EQ(lisp.LookupSymbol("x"), base + local.findsX) << local.name << local.level;
+        lisp.Symbols().CreateLocal(local.name);
+        EXPECT_EQ(lisp.Symbols().Lookup("x"), base + local.findsX) << local.name << local.level;
     }
     goToLevel(0);
-    EXPECT_EQ(lisp.LookupSymbol("x"), global);
+    EXPECT_EQ(lisp.Symbols().Lookup("x"), global);
     for (std::size_t i = std::size(locals); i-- > 0;) {
         goToLevel(locals[i].level);
-        lisp.PopLocals(1);
+        lisp.Symbols().PopLocals(1);
         EXPECT_TRUE(state() == before[i]) << "after popping " << i;
     }
 }
@@ -174,66 +175,66 @@ TEST_F(Symbols, PoppingLocalsUndoesThemOneByOne) {
 // Names read while locals are bound are globals entered above them; leaving the binding removes
 // exactly its own locals, and a slot it leaves below the top is taken by the next new symbol.
 TEST_F(Symbols, LeavingABindingRemovesItsOwnLocalsOnly) {
-    lisp.RaiseBindingLevel();
-    const int a = lisp.CreateLocal("a");
+    lisp.Symbols().RaiseBindingLevel();
+    const int a = lisp.Symbols().CreateLocal("a");
     lisp.LoadString("(setq fresh 1)");
-    const int fresh = lisp.LookupSymbol("fresh");
+    const int fresh = lisp.Symbols().Lookup("fresh");
     EXPECT_EQ(fresh, a + 1);
-    EXPECT_EQ(lisp.SymbolAt(fresh).level, 0);
-    const int b = lisp.CreateLocal("b");
+    EXPECT_EQ(lisp.Symbols().At(fresh).level, 0);
+    const int b = lisp.Symbols().CreateLocal("b");
     EXPECT_EQ(b, fresh + 1);
-    lisp.PopLocals(2);
-    lisp.LowerBindingLevel();
-    EXPECT_EQ(lisp.LookupSymbol("a"), 0);
-    EXPECT_EQ(lisp.LookupSymbol("b"), 0);
-    EXPECT_EQ(lisp.LookupSymbol("fresh"), fresh);
-    EXPECT_EQ(lisp.SymbolCount(), fresh);
-    EXPECT_EQ(lisp.InternSymbol("next", lisp::saPlain), a);
-    EXPECT_EQ(lisp.LookupSymbol("next"), a);
-    EXPECT_EQ(lisp.InternSymbol("after", lisp::saPlain), fresh + 1);
+    lisp.Symbols().PopLocals(2);
+    lisp.Symbols().LowerBindingLevel();
+    EXPECT_EQ(lisp.Symbols().Lookup("a"), 0);
+    EXPECT_EQ(lisp.Symbols().Lookup("b"), 0);
+    EXPECT_EQ(lisp.Symbols().Lookup("fresh"), fresh);
+    EXPECT_EQ(lisp.Symbols().Count(), fresh);
+    EXPECT_EQ(lisp.Symbols().Intern("next", lisp::saPlain), a);
+    EXPECT_EQ(lisp.Symbols().Lookup("next"), a);
+    EXPECT_EQ(lisp.Symbols().Intern("after", lisp::saPlain), fresh + 1);
 }
 
 // The table's limit is reached only when no slot is left, empty ones included.
 TEST_F(Symbols, EmptySlotsAreUsedBeforeTheTableIsFull) {
-    lisp.RaiseBindingLevel();
-    const int local = lisp.CreateLocal("a");
+    lisp.Symbols().RaiseBindingLevel();
+    const int local = lisp.Symbols().CreateLocal("a");
     lisp.LoadString("(setq fresh 1)");
-    lisp.PopLocals(1);
-    lisp.LowerBindingLevel();
-    EXPECT_EQ(lisp.InternSymbol("first", lisp::saPlain), local);
+    lisp.Symbols().PopLocals(1);
+    lisp.Symbols().LowerBindingLevel();
+    EXPECT_EQ(lisp.Symbols().Intern("first", lisp::saPlain), local);
     FillTheTable(lisp);
 }
 
 TEST_F(Symbols, ALocalWrittenInCapitalsIsNotFound) {
-    lisp.RaiseBindingLevel();
-    lisp.CreateLocal("Abc");
-    EXPECT_EQ(lisp.LookupSymbol("Abc"), 0);
-    EXPECT_EQ(lisp.SymbolAt(lisp.SymbolCount()).name, "Abc");
+    lisp.Symbols().RaiseBindingLevel();
+    lisp.Symbols().CreateLocal("Abc");
+    EXPECT_EQ(lisp.Symbols().Lookup("Abc"), 0);
+    EXPECT_EQ(lisp.Symbols().At(lisp.Symbols().Count()).name, "Abc");
 }
 
 // Three names of an empty bucket: removing the head moves its successor up and frees one node.
 TEST_F(Symbols, RemovingAHeadWithASuccessorFreesOneNode) {
     int bucket = 1;
-    while (lisp.HashNodeAt(bucket).symbol != 0) ++bucket;
+    while (lisp.Symbols().HashNodeAt(bucket).symbol != 0) ++bucket;
     std::vector<std::string> names;
     for (int i = 0; names.size() < 3; ++i) {
         const std::string name = "q" + std::to_string(i);
         if (lisp::SymbolHash(name) == bucket) names.push_back(name);
     }
-    lisp.RaiseBindingLevel();
+    lisp.Symbols().RaiseBindingLevel();
     std::vector<int> indices;
-    for (const auto& name : names) indices.push_back(lisp.CreateLocal(name));
-    const int successor = lisp.HashNodeAt(bucket).next;
-    const int freeBefore = lisp.FreeNodeHead();
+    for (const auto& name : names) indices.push_back(lisp.Symbols().CreateLocal(name));
+    const int successor = lisp.Symbols().HashNodeAt(bucket).next;
+    const int freeBefore = lisp.Symbols().FreeNodeHead();
 
-    lisp.HashRemove(indices[0]);
-    EXPECT_EQ(lisp.HashNodeAt(bucket).symbol, indices[1]);
-    EXPECT_EQ(lisp.FreeNodeHead(), successor);
-    EXPECT_EQ(lisp.HashNodeAt(successor).next, freeBefore);
-    EXPECT_EQ(lisp.LookupSymbol(names[1]), indices[1]);
-    EXPECT_EQ(lisp.LookupSymbol(names[2]), indices[2]);
-    EXPECT_EQ(lisp.LookupSymbol(names[0]), 0);
-    EXPECT_EQ(test_support::ReportOf([&] { lisp.HashRemove(indices[0]); }),
+    lisp.Symbols().HashRemove(indices[0]);
+    EXPECT_EQ(lisp.Symbols().HashNodeAt(bucket).symbol, indices[1]);
+    EXPECT_EQ(lisp.Symbols().FreeNodeHead(), successor);
+    EXPECT_EQ(lisp.Symbols().HashNodeAt(successor).next, freeBefore);
+    EXPECT_EQ(lisp.Symbols().Lookup(names[1]), indices[1]);
+    EXPECT_EQ(lisp.Symbols().Lookup(names[2]), indices[2]);
+    EXPECT_EQ(lisp.Symbols().Lookup(names[0]), 0);
+    EXPECT_EQ(test_support::ReportOf([&] { lisp.Symbols().HashRemove(indices[0]); }),
               "Err:ハッシュ表削除でエラーが発生しました");
 }
 
@@ -241,8 +242,8 @@ TEST_F(Symbols, ReadGlobalVarSeesTheVisibleBinding) {
     lisp::Cell value;
     lisp.ReadGlobalVar("*SEND-OPTION*", value);
     EXPECT_EQ(value.carType, lisp::ctNil);
-    lisp.RaiseBindingLevel();
-    lisp.SetSymbolValue(lisp::MakeString("x"), lisp.CreateLocal("*send-option*"));
+    lisp.Symbols().RaiseBindingLevel();
+    lisp.Symbols().SetValue(lisp.Symbols().CreateLocal("*send-option*"), lisp::MakeString("x"));
     lisp.ReadGlobalVar("*send-option*", value);
     EXPECT_EQ(value.carText, "x");
     lisp.ReadGlobalVar("no-such-name", value);
@@ -254,8 +255,8 @@ TEST_F(Symbols, ASecondInitialisationStartsEmpty) {
     lisp.InitInterpreter();
     lisp.InitInterpreter();
     EXPECT_EQ(lisp.CellsUsed(), 0);
-    EXPECT_EQ(lisp.SymbolCount(), 170);
-    EXPECT_EQ(lisp.LookupSymbol("a"), 0);
+    EXPECT_EQ(lisp.Symbols().Count(), 170);
+    EXPECT_EQ(lisp.Symbols().Lookup("a"), 0);
 }
 
 }  // namespace
