@@ -115,8 +115,8 @@ struct PlanNode {
 };
 
 // Makes the plans of one interpreter and forgets them when their cells change; it owns their
-// tables. The interpreter checks and runs them (PlannedForms.cpp), reaching the tables through
-// itself alone: a second base pointer live in those loops costs instructions.
+// tables. PlanRunner, a base of the interpreter, checks and runs them, reaching the tables and
+// the interpreter at one address: a second base pointer live in those loops costs instructions.
 class FormPlanner {
   public:
     // Before a heap cell is written.
@@ -132,7 +132,7 @@ class FormPlanner {
         std::uint32_t seen = 0;   // the plans' epoch the form was first evaluated in
     };
 
-    friend class Interpreter;
+    friend class PlanRunner;
 
     // PlanOf of a form without a plan made in this epoch: none the first time it is evaluated,
     // the plan made the second time.

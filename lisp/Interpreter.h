@@ -22,11 +22,12 @@
 #include "CellHeap.h"
 #include "CellRoots.h"
 #include "Embedding.h"
-#include "FormPlanner.h"
 #include "Host.h"
 #include "LispError.h"
 #include "ListBuilder.h"
+#include "ListReader.h"
 #include "NameTable.h"
+#include "PlanRunner.h"
 #include "ReaderState.h"
 #include "ScopedDepth.h"
 #include "SymbolTable.h"
@@ -49,7 +50,7 @@ struct BuiltinEntry {
     bool Implemented() const { return handler != nullptr || !rule.Empty(); }
 };
 
-class Interpreter {
+class Interpreter : private PlanRunner {
   public:
     // embedding: what the program adds (its built-in groups, names and hooks: Embedding.h).
     explicit Interpreter(host::Host& host, Embedding embedding = {});
@@ -168,6 +169,8 @@ class Interpreter {
     friend class SpecialForms;
     friend class FormPlanner;
     friend class ListBuilder;
+    friend class ListReader;
+    friend class PlanRunner;
 
     // evaluation internals
     void AskAbort();
@@ -250,45 +253,8 @@ class Interpreter {
     void AssignSetq(int target, const Cell& variable, const Cell& value, LocationId formLocation);
     [[gnu::cold]] void AssignUndeclared(const Cell& variable, const Cell& value,
                                         LocationId formLocation);
-    [[noreturn]] void FailNesting(LocationId location, std::string_view message) const;
     // Kept out of line: CheckArgCount runs on every call.
     [[noreturn, gnu::cold]] void FailArgCount(std::string_view name, const Cell& cursor) const;
-
-    // running form plans (PlannedForms.cpp; the planner makes them and owns their tables)
-    // The first node of the form's plan; -1 when it has none (or none yet).
-    std::int32_t PlanOf(const Cell& form);
-    // FindByName(name, false), remembered in the memo.
-    int Resolve(std::int32_t name, NameMemo& memo);
-    bool HeadHolds(PlannedHead& head);
-    // Whether the plan may run for its form now. Inline: every planned form's evaluation asks.
-    bool PlanHolds(std::int32_t first);
-    // The planned form's value. Its own evaluation step has been taken.
-    Cell RunPlanned(std::int32_t first, const Cell& form);
-    Cell RunPlan(std::size_t first, const Cell& form);
-    Cell RunSetq(std::size_t first, const Cell& form);
-    int PlannedTarget(std::size_t first, std::int32_t name);
-    Cell ElseOmitted(const Cell& thenBranch, LocationId location);
-    std::int32_t RunPlanRule(std::size_t& at);
-    Cell PlanValue(std::size_t& at);
-    Cell PlanRuleValue(std::size_t& at);
-    bool PlanTest(std::size_t& at);
-    bool PlanRuleTest(std::size_t& at);
-    template <typename Planned, typename Written>
-    auto NestedRule(std::size_t& at, Planned planned, Written written);
-    std::int32_t PlanInteger(std::size_t& at, int head);
-    std::int32_t OtherInteger(std::size_t& at, int head);
-    std::int32_t PlanMeasureValue(std::size_t& at, int head);
-    std::int32_t IntegerOf(int head, const Cell& element, const Cell& value) const;
-
-    // reader internals
-    Text TokenText(std::string_view token);
-    bool ReadAtom(const Text& token, int cell, bool car);
-    int TakeToken(int before, int& pos, int last, Text& token) const;
-    int NewReadCell(int before, int pos);
-    void ReadElement(int before, int& pos, int last, int cell);
-    void ReadDottedCdr(int before, int& pos, int last, int cell);
-    int ReadSubList(int before, int pos, int last, LocationId location);
-    LocationId PlaceLocation(const std::string& place, int line);
 
     // initialisation internals
     void ResetStore();
@@ -324,10 +290,9 @@ class Interpreter {
     // The values of user-function calls' arguments, waiting for their frames (CallWithArguments).
     std::vector<Cell> argumentValues_;
     std::size_t argumentTop_ = 0;
-
-    FormPlanner planner_;
 };
 
 }  // namespace lisp
 
 #include "InterpreterInline.h"
+#include "PlanRunnerInline.h"

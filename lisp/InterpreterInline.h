@@ -185,49 +185,4 @@ inline Interpreter::FormStep::FormStep(Interpreter& lisp, LocationId location)
     lisp.AbortCheck();
 }
 
-// --- form plans: the checks every planned form's evaluation makes ---
-
-inline std::int32_t Interpreter::PlanOf(const Cell& form) {
-    if constexpr (!kFormPlans) return -1;
-    if (static_cast<std::uint32_t>(form.carInt) - 1 >= planner_.slotTop_) {
-        return planner_.PlanOutsideSlots(*this, form);
-    }
-    FormPlanner::Slot& slot = planner_.slots_[static_cast<std::size_t>(form.carInt)];
-    if (slot.epoch != planner_.epoch_) return planner_.PlanOnSecondSight(*this, form, slot);
-    return slot.first;
-}
-
-inline int Interpreter::Resolve(std::int32_t name, NameMemo& memo) {
-    const std::uint64_t epoch = symbols_.LookupEpoch();
-    if (memo.epoch != epoch) {
-        memo.symbol = FindByName(name, false);
-        memo.epoch = epoch;
-    }
-    return memo.symbol;
-}
-
-inline bool Interpreter::HeadHolds(PlannedHead& head) {
-    const int index = Resolve(head.name, head.found);
-    return index == head.symbol && symbols_.Slot(index).attribute == head.attribute;
-}
-
-// The head still finds what it found when planned; a call's function still takes as many
-// arguments; setq's variable is still one setq may assign before it evaluates the value.
-inline bool Interpreter::PlanHolds(std::int32_t first) {
-    PlanNode& plan = planner_.nodes_[static_cast<std::size_t>(first)];
-    if (!HeadHolds(plan.head)) return false;
-    if (plan.kind == PlanNode::kCall) {
-        return symbols_.Slot(plan.head.symbol).cdrInt == plan.arguments;
-    }
-    if (plan.kind != PlanNode::kSetq) return true;
-    PlanNode::Variable& variable = plan.setq.variable;
-    const int index = Resolve(variable.name, variable.found);
-    return index != 0 && (symbols_.Slot(index).attribute & (saPlain | saVariable)) != 0;
-}
-
-inline Cell Interpreter::RunPlanned(std::int32_t first, const Cell& form) {
-    const auto at = static_cast<std::size_t>(first);
-    return planner_.nodes_[at].kind == PlanNode::kSetq ? RunSetq(at, form) : RunPlan(at, form);
-}
-
 }  // namespace lisp

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -12,7 +13,14 @@
 
 namespace lisp {
 
+class NameTable;
+
 struct ReaderState {
+    // The location of a line of a place ("file 12"), made once.
+    LocationId PlaceLocation(const std::string& place, int line);
+    // The text a token is kept as (names from the name table).
+    Text TokenText(std::string_view token, NameTable& names);
+
     std::vector<std::string> sourceLines;
     std::vector<Text> tokens;
     std::array<Text, 128> singleByteTokens;  // TokenText's one-byte tokens
