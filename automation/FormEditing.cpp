@@ -23,8 +23,10 @@ void NewerEntry(FormEdit& edit) {
     edit.grid.ClearValues();
 }
 
-void SpreadWords(FormGrid& grid, std::string words) {
-    while (!words.empty()) grid.PutAndAdvance(jstr::JCutToken(words, " "));
+void SpreadWords(FormGrid& grid, const std::string& words) {
+    for (const char* rest = words.c_str(); *rest != '\0';) {
+        grid.PutAndAdvance(jstr::JCutToken(rest, " "));
+    }
 }
 
 void DeleteValue(FormGrid& grid) {
@@ -88,9 +90,11 @@ bool HoldsEveryWord(const std::string& entry, const std::vector<std::string>& wo
     return true;
 }
 
-std::vector<std::string> SplitWords(std::string text) {
+std::vector<std::string> SplitWords(const std::string& text) {
     std::vector<std::string> words;
-    while (!text.empty()) words.push_back(jstr::JCutToken(text, " "));
+    for (const char* rest = text.c_str(); *rest != '\0';) {
+        words.push_back(jstr::JCutToken(rest, " "));
+    }
     return words;
 }
 
@@ -121,8 +125,10 @@ void ShowHistoryEntry(FormEdit& edit, int index) {
     grid.row = 0;
 }
 
-void PasteLines(FormGrid& grid, std::string text) {
-    while (!text.empty()) grid.PutAndAdvance(jstr::JCutToken(text, "\r\n"));
+void PasteLines(FormGrid& grid, const std::string& text) {
+    for (const char* rest = text.c_str(); *rest != '\0';) {
+        grid.PutAndAdvance(jstr::JCutToken(rest, "\r\n"));
+    }
 }
 
 bool FindInHistory(FormEdit& edit, const std::string& findText) {

@@ -33,7 +33,7 @@ KeyOutcome HandleFormKey(FormEdit& edit, int vk, bool ctrl);
 // Fills the values from entry i of the history and makes row 0 current.
 void ShowHistoryEntry(FormEdit& edit, int index);
 // Writes each line of the text (lines end at CR LF) from the current row down.
-void PasteLines(FormGrid& grid, std::string text);
+void PasteLines(FormGrid& grid, const std::string& text);
 // The find button: the newest entry holding every word of the text (split at single spaces;
 // an empty word matches nothing), continuing after the last match when the text is unchanged.
 // False when nothing more matches.

@@ -8,7 +8,9 @@
 #   bench/run.sh                 B0-B4 (B4: one `vesk reader-input.lisp`, a load of 3,892 cells)
 #                                and the workloads of bench/workloads (B2 is the fib one):
 #                                tak, collatz, form (a 10,000-line CSV, made here), jwalk and
-#                                jwalk2 (a Japanese text walked at N and 2N characters, vesk only)
+#                                jwalk2 (a Japanese text walked at N and 2N characters, vesk only),
+#                                split and split2 (split-string over 262,144 and 524,288 fields,
+#                                vesk only)
 #   bench/run.sh b1 tak          only those
 #   RUNS=5 WARMUP=1 (defaults)   BENCH=/path/to/bench (default ../shared/bench beside the project)
 #   VESK=/path/to/vesk           default: build/native/bin/vesk, built by scripts/build.sh native
@@ -18,7 +20,7 @@ BENCH=$(realpath -m "${BENCH:-$root/../shared/bench}")
 RUNS=${RUNS:-5}
 WARMUP=${WARMUP:-1}
 VESK=$(realpath -m "${VESK:-$root/build/native/bin/vesk}")
-benches=${*:-b0 b1 b2 b3 b4 tak collatz form jwalk jwalk2}
+benches=${*:-b0 b1 b2 b3 b4 tak collatz form jwalk jwalk2 split split2}
 WORK=$root/bench/workloads
 
 [[ -x "$VESK" ]] || bash "$root/scripts/build.sh" native >/dev/null
@@ -30,7 +32,7 @@ command -v lua5.4 >/dev/null && peers+=(lua5.4)
 command_for() {  # peer bench -> command line
   case "$1:$2" in
     vesk:b4)    echo "$VESK $BENCH/reader-input.lisp" ;;
-    vesk:jwalk2) echo "$VESK --print $tmp/jwalk2.lisp" ;;
+    vesk:jwalk2|vesk:split2) echo "$VESK --print $tmp/$2.lisp" ;;
     vesk:b?)    echo "$VESK --print $BENCH/vesk/$2.lisp" ;;
     vesk:*)     echo "$VESK --print $WORK/vesk/$2.lisp" ;;
     newlisp:b?) echo "newlisp $BENCH/newlisp/$2.lsp" ;;
@@ -47,6 +49,7 @@ expected() {  # peer bench -> output, blanks squeezed
     *:b4) echo "150 3339 553 1000" ;;
     *:tak) echo 140 ;; *:collatz) echo 2864311 ;; *:form) echo 2395000 ;;
     *:jwalk) echo 3847 ;; *:jwalk2) echo 7693 ;;
+    *:split) echo 262144 ;; *:split2) echo 524288 ;;
   esac
 }
 
@@ -54,16 +57,18 @@ median() { sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-# The workloads' inputs: form.csv in the folder every command runs in, jwalk at twice its size.
+# The workloads' inputs: form.csv in the folder every command runs in, jwalk and split at twice
+# their sizes.
 bash "$WORK/form-csv.sh" >"$tmp/form.csv"
 sed 's/(jwalk 50000)/(jwalk 100000)/' "$WORK/vesk/jwalk.lisp" >"$tmp/jwalk2.lisp"
+sed 's/(split-fields 18)/(split-fields 19)/' "$WORK/vesk/split.lisp" >"$tmp/split2.lisp"
 cd "$tmp"
 printf '| bench | program | wall s | user s | peak MiB | output |\n|---|---|---|---|---|---|\n'
 for b in $benches; do
   for p in "${peers[@]}"; do
     # B4 is vesk's own: one load in a fresh process (the peers' b4 parses 1,000 times); the
-    # Japanese walk is too: it times vesk's character positions against themselves.
-    [[ ($b == b4 || $b == jwalk*) && $p != vesk ]] && continue
+    # Japanese walk and the split are too: they time vesk at N against vesk at 2N.
+    [[ ($b == b4 || $b == jwalk* || $b == split*) && $p != vesk ]] && continue
     read -r -a cmd <<<"$(command_for "$p" "$b")"
     want=$(expected "$p" "$b")
     : >"$tmp/times"

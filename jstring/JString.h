@@ -95,6 +95,9 @@ std::string JPadRight(const std::string& text, int width);
 std::string JRightStr(const std::string& text, int width);
 // Returns the part of text before the first separator; text keeps the part after it.
 std::string JCutToken(std::string& text, const std::string& separator);
+// The same over a cursor into a text ending in NUL, moved past the token and its separator (to
+// the NUL at the end): every token of a long text without copying the rest at each one.
+std::string JCutToken(const char*& text, const char* separator);
 std::string JRepeat(const std::string& text, int count);
 // Throws std::length_error once the result would pass maxBytes.
 std::string JReplaceAll(const std::string& text, const std::string& find,

@@ -6,21 +6,24 @@
 
 namespace jstr {
 
-std::string JCutToken(std::string& text, const std::string& separator) {
-    const char* start = text.c_str();
-    const char* sep = separator.c_str();
+std::string JCutToken(const char*& text, const char* separator) {
+    const char* start = text;
     const char* pos = start;
-    if (*sep != '\0') {
-        while (*pos != '\0' && !JStartsWith(pos, sep)) JNextChar(pos);
+    if (*separator != '\0') {
+        while (*pos != '\0' && !JStartsWith(pos, separator)) JNextChar(pos);
     }
-    if (*sep == '\0' || *pos == '\0') {
-        std::string token = start;
-        text.clear();
-        return token;
+    if (*separator == '\0' || *pos == '\0') {
+        text = start + std::strlen(start);
+        return std::string(start, static_cast<size_t>(text - start));
     }
-    std::string token(start, static_cast<size_t>(pos - start));
-    std::string rest = pos + std::strlen(sep);
-    text = std::move(rest);
+    text = pos + std::strlen(separator);
+    return std::string(start, static_cast<size_t>(pos - start));
+}
+
+std::string JCutToken(std::string& text, const std::string& separator) {
+    const char* rest = text.c_str();
+    std::string token = JCutToken(rest, separator.c_str());
+    text.assign(rest);  // a part of itself: assign copies it first
     return token;
 }
 

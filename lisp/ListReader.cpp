@@ -104,7 +104,9 @@ void ListReader::ReadDottedCdr(int before, int& pos, int last, int cell) {
     Cell& c = lisp_.heap_.Write(cell);
     Text token;
     int at = TakeToken(before, pos, last, token);
-    auto missingClose = [&]() { lisp_.Fail(LocationAt(at), {}, "ドット対の「)」がありません", {}); };
+    auto missingClose = [&]() {
+        lisp_.Fail(LocationAt(at), {}, "ドット対の「)」がありません", {});
+    };
     if (token.empty() || token == ")") missingClose();
     if (token == "(") {
         if (lisp_.Token(before + pos + 1) == ")" && before + pos < last) {

@@ -59,12 +59,13 @@ void SubstituteString(BuiltinCall& call) {
 
 // Always at least one element; a separator at the very end adds no empty last element.
 void SplitString(BuiltinCall& call) {
-    std::string rest = call.values[0].carText.str();
+    const std::string text = call.values[0].carText.str();
     const std::string separator = call.values[1].carText.str();
     ListBuilder parts(call.lisp, call.args.location);
+    const char* rest = text.c_str();
     do {
-        parts.Add(MakeString(jstr::JCutToken(rest, separator)));
-    } while (!rest.empty());
+        parts.Add(MakeString(jstr::JCutToken(rest, separator.c_str())));
+    } while (*rest != '\0');
     call.result = parts.Finish();
 }
 

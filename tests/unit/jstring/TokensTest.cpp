@@ -38,6 +38,7 @@ TEST(JCutToken, SplitsAtTheFirstSeparator) {
     }
 }
 
+// The string form and the cursor form give the same tokens.
 TEST(JCutToken, RepeatedCallsGiveEveryToken) {
     struct Case {
         std::string text;
@@ -47,6 +48,7 @@ TEST(JCutToken, RepeatedCallsGiveEveryToken) {
         {"a,,b", {"a", "", "b"}},
         {"a,b,", {"a", "b"}},  // no final empty token
         {"表,ア,ｱ", {"表", "ア", "ｱ"}},
+        {Bytes("a,b\0,c"), {"a", "b"}},  // the text ends at a NUL
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -54,6 +56,11 @@ TEST(JCutToken, RepeatedCallsGiveEveryToken) {
         std::vector<std::string> tokens;
         while (!text.empty()) tokens.push_back(JCutToken(text, ","));
         EXPECT_EQ(tokens, c.tokens);
+        std::vector<std::string> cursorTokens;
+        for (const char* rest = c.text.c_str(); *rest != '\0';) {
+            cursorTokens.push_back(JCutToken(rest, ","));
+        }
+        EXPECT_EQ(cursorTokens, c.tokens);
     }
 }
 
