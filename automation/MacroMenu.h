@@ -11,6 +11,7 @@
 namespace automation {
 
 struct Desktop;
+class PlayerWindow;
 
 // Replaces the menu's items by one per entry of *menu* (caption first, the rest its action).
 // An entry that is not a list, or whose caption is no string, raises the type error under the
@@ -21,8 +22,9 @@ void BuildMacroMenu(lisp::BuiltinCall& call, Desktop& desktop);
 // it, so it takes no cells however often it runs.
 void ShowMacroMenu(lisp::Interpreter& lisp, AutomationContext& context);
 
-// A click on item `index` (0-based): unless open-menu waits for a choice, the entry's action is
-// evaluated first; an error it raises escapes before the choice is recorded.
-void MenuItemClicked(lisp::Interpreter& lisp, MenuFormState& menu, int index);
+// A click on item `index` (0-based) of the window's menu: unless open-menu waits for a choice,
+// the window goes back to where it idled before show-menu dropped the menu, and the entry's
+// action is evaluated; an error it raises escapes before the choice is recorded.
+void MenuItemClicked(lisp::Interpreter& lisp, PlayerWindow& window, int index);
 
 }  // namespace automation

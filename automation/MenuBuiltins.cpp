@@ -54,23 +54,31 @@ void PlaceWindow(lisp::BuiltinCall& call, Desktop& desktop) {
     desktop.window.SetLeft(left);
 }
 
+// Where the window idles: where it is, unless a menu show-menu dropped moved it there.
+WindowPlace TakeIdlePlace(PlayerWindow& window) {
+    MenuFormState& menu = window.MenuForm();
+    const WindowPlace place = menu.IdlePlace.value_or(WindowPlace{window.Top(), window.Left()});
+    menu.IdlePlace.reset();
+    return place;
+}
+
+void ReturnTo(PlayerWindow& window, const WindowPlace& place) {
+    if (window.Top() != place.top) window.SetTop(place.top);
+    if (window.Left() != place.left) window.SetLeft(place.left);
+}
+
 // Where the window idled: the menu moves it under the pointer, where the next recorded click of
 // the chosen macro may land.
 class IdlePlaceKept {
   public:
-    explicit IdlePlaceKept(PlayerWindow& window)
-        : window_(window), top_(window.Top()), left_(window.Left()) {}
-    ~IdlePlaceKept() {
-        if (window_.Top() != top_) window_.SetTop(top_);
-        if (window_.Left() != left_) window_.SetLeft(left_);
-    }
+    explicit IdlePlaceKept(PlayerWindow& window) : window_(window), place_(TakeIdlePlace(window)) {}
+    ~IdlePlaceKept() { ReturnTo(window_, place_); }
     IdlePlaceKept(const IdlePlaceKept&) = delete;
     IdlePlaceKept& operator=(const IdlePlaceKept&) = delete;
 
   private:
     PlayerWindow& window_;
-    const int top_;
-    const int left_;
+    const WindowPlace place_;
 };
 
 // A program the last macro started may take the foreground while the menu waits; the keystroke
@@ -154,10 +162,11 @@ void OpenMenu(lisp::BuiltinCall& call) {
 // dry run) is that click.
 void ShowMenu(lisp::BuiltinCall& call) {
     Desktop desktop = DesktopOf(call);
-    DropMacroMenu(call, desktop);
     MenuFormState& menu = desktop.window.MenuForm();
+    menu.IdlePlace = TakeIdlePlace(desktop.window);
+    DropMacroMenu(call, desktop);
     if (auto answer = desktop.host.ScriptedAnswer(host::Prompt::MenuClick)) {
-        MenuItemClicked(call.lisp, menu, ScriptedChoice(*answer, menu.MenuItemCount));
+        MenuItemClicked(call.lisp, desktop.window, ScriptedChoice(*answer, menu.MenuItemCount));
     }
 }
 
@@ -189,7 +198,9 @@ void ShowMacroMenu(lisp::Interpreter& lisp, AutomationContext& context) {
     ShowMenu(call);
 }
 
-void MenuItemClicked(lisp::Interpreter& lisp, MenuFormState& menu, int index) {
+void MenuItemClicked(lisp::Interpreter& lisp, PlayerWindow& window, int index) {
+    MenuFormState& menu = window.MenuForm();
+    if (!menu.MenuWaiting && menu.IdlePlace) ReturnTo(window, TakeIdlePlace(window));
     if (!menu.MenuWaiting && index >= 0 && index < static_cast<int>(menu.MenuActions.size())) {
         // A copy, kept: the action may build the menu again, or change *menu*.
         const lisp::Cell action = menu.MenuActions[static_cast<std::size_t>(index)];

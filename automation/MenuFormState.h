@@ -3,12 +3,18 @@
 // PlayerWindow::MenuForm().
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Cell.h"
 
 namespace automation {
+
+struct WindowPlace {
+    int top = 0;
+    int left = 0;
+};
 
 struct MenuFormState {
     // The macro menu of the last build.
@@ -17,6 +23,9 @@ struct MenuFormState {
     int MenuChoice = -1;  // the item chosen; -1 while open-menu waits for one
     // While open-menu waits, a click only records the choice; otherwise it runs the action.
     bool MenuWaiting = false;
+    // Where the player's window idled before show-menu moved it under the pointer: it goes back
+    // there when an item is clicked, before the action runs (whose clicks may land there).
+    std::optional<WindowPlace> IdlePlace;
     // The input form's history: the entries loaded, the one shown (-1: none) and how many of
     // them the history file keeps.
     std::vector<std::string> HistoryList;

@@ -32,7 +32,7 @@ void TForm_SG::MainMenuClick(int index) {
         // open-menu does after its wait: read by the action's first call instead, it would take
         // input meant for the action's target.
         if (!menuForm_.MenuWaiting) AppliProcess();
-        automation::MenuItemClicked(*lisp_, menuForm_, index);
+        automation::MenuItemClicked(*lisp_, *this, index);
     };
     if (evaluations_ == 0) {
         RunIdleAction(click);

@@ -44,27 +44,57 @@ answer() {
     e2e_driver wait-gone "hwnd:$BOX" --timeout 5000 || e2e_fail "the question is still open"
 }
 
+# Waits for the box titled CAPTION that a step of WHAT shows; false when the player has ended
+# instead, cleanly: under Wine the break timer may still see the key down when a later box of
+# the player takes the focus, and ends it as that timer always does.
+box_or_timer_end() {
+    local what=$1 caption=$2
+    e2e_driver find "$caption" --class "#32770" --timeout 10000 >/dev/null && return 0
+    kill -0 "$PLAYER_PID" 2>/dev/null && e2e_fail "$what: no message box titled \"$caption\""
+    player_expect_clean_end "$what: the break timer"
+    return 1
+}
+
+# Runs a scenario again, up to three times, while the break timer ends its player midway.
+run_scenario() {
+    local what=$1 try
+    for try in 1 2 3; do
+        "$what" && return 0
+        echo "e2e $E2E_NAME: $what: the break timer ended the player (try $try)" >&2
+    done
+    e2e_fail "$what: the break timer ended the player in every try"
+}
+
 # No: the loop goes on and ends when the file appears.
 readonly GO=$E2E_OUT/go
-player_script "$APP/Tolvex.l" "(while (not (file-exist-p \"$(player_winpath "$GO")\")) (setq i 1))
+no_goes_on() {
+    rm -f "$GO"
+    player_script "$APP/Tolvex.l" "(while (not (file-exist-p \"$(player_winpath "$GO")\")) (setq i 1))
 (message \"continued\")"
-start_and_ask No
-answer $IDNO
-e2e_driver find "$BANNER" --class "#32770" --timeout 1000 >/dev/null &&
-    e2e_fail "No: a box is still open"
-touch "$GO"
-player_expect_box "No: the script's box" "$BANNER" "continued"
-answer $IDYES
-end_by_escape_when_idle "Escape after No"
+    start_and_ask No
+    answer $IDNO
+    e2e_driver find "$BANNER" --class "#32770" --timeout 1000 >/dev/null &&
+        e2e_fail "No: a box is still open"
+    touch "$GO"
+    box_or_timer_end "No: the script's box" "$BANNER" || return 1
+    player_expect_box "No: the script's box" "$BANNER" "continued"
+    answer $IDYES
+    end_by_escape_when_idle "Escape after No"
+}
+run_scenario no_goes_on
 
 # Yes: the report, then the idle player; the rest of the script does not run.
-player_script "$APP/Tolvex.l" '(while t (setq i 1))
+yes_aborts() {
+    player_script "$APP/Tolvex.l" '(while t (setq i 1))
 (message "not reached")'
-start_and_ask Yes
-answer $IDYES
-player_expect_box "Yes: report" "$TITLE" "ユーザーアボート."
-player_close_box
-e2e_driver find "$BANNER" --class "#32770" --timeout 1000 >/dev/null &&
-    e2e_fail "Yes: the rest of the script ran"
-e2e_driver find "$TITLE" --class TForm_SG >/dev/null || e2e_fail "Yes: the player did not stay"
-end_by_escape_when_idle "Escape after Yes"
+    start_and_ask Yes
+    answer $IDYES
+    box_or_timer_end "Yes: report" "$TITLE" || return 1
+    player_expect_box "Yes: report" "$TITLE" "ユーザーアボート."
+    player_close_box
+    e2e_driver find "$BANNER" --class "#32770" --timeout 1000 >/dev/null &&
+        e2e_fail "Yes: the rest of the script ran"
+    e2e_driver find "$TITLE" --class TForm_SG >/dev/null || e2e_fail "Yes: the player did not stay"
+    end_by_escape_when_idle "Escape after Yes"
+}
+run_scenario yes_aborts

@@ -82,12 +82,14 @@ player_menu_choose() {
 }
 
 # Waits for the message box titled caption, checks its text byte for byte and leaves its handle
-# in BOX.
+# in BOX. The box has settled first: on a loaded machine a click aimed at a button of a box still
+# being laid out and painted may land elsewhere.
 BOX=
 player_expect_box() {
     local what=$1 caption=$2 text=$3 listing
     BOX=$(e2e_driver find "$caption" --class "#32770" --timeout 10000) ||
         e2e_fail "$what: no message box titled \"$caption\""
+    e2e_driver settle "hwnd:$BOX" --timeout 5000 >/dev/null || e2e_fail "$what: the box did not settle"
     listing=$(e2e_driver children "hwnd:$BOX")
     e2e_expect_eq "$what: box text" "$(e2e_sjis "$text")" \
         "$(LC_ALL=C sed -n 's/^Static:[0-9]* #65535\( -\{0,1\}[0-9]*\)\{4\} visible //p' <<<"$listing")"

@@ -105,7 +105,7 @@ TEST_F(OpenFormTest, TheHoldVariablesKeepWhatTheLastFormLeft) {
 }
 
 TEST_F(OpenFormTest, AMenuClickRunsItsActionWhileTheFormWaits) {
-    window.onWait = [this] { automation::MenuItemClicked(Lisp(), window.menuForm, 1); };
+    window.onWait = [this] { automation::MenuItemClicked(Lisp(), window, 1); };
     EXPECT_EQ("t ", Run(Form("(setq *menu* '((\"a\") (\"done\" setq finished t)))\n"
                              "(setq finished nil)\n(open-form finished)")));
     EXPECT_EQ(1, window.menuForm.MenuChoice);
@@ -116,7 +116,7 @@ TEST_F(OpenFormTest, AMenuClickRunsItsActionWhileTheFormWaits) {
 // it came from and builds lists; the action and what it keeps come through whole.
 TEST_F(OpenFormTest, AMenuActionRunWhileTheFormWaitsKeepsWhatItHolds) {
     Lisp().CheckCells(true);
-    window.onWait = [this] { automation::MenuItemClicked(Lisp(), window.menuForm, 1); };
+    window.onWait = [this] { automation::MenuItemClicked(Lisp(), window, 1); };
     EXPECT_EQ("((1 2 )  (3 ) )  ",
               Run(Form("(setq *menu* (list (list \"a\") (list \"b\" 'progn '(setq *menu* nil)\n"
                        "  '(setq kept (list (list 1 2) (list 3))) '(setq finished t))))\n"

@@ -145,20 +145,42 @@ TEST_F(AutomationFixture, AClickRunsTheActionUnlessOpenMenuWaits) {
     EXPECT_FALSE(window.menuForm.MenuWaiting);  // only while it waited
     // While open-menu waits, the click only chooses.
     window.menuForm.MenuWaiting = true;
-    automation::MenuItemClicked(Lisp(), window.menuForm, 0);
+    automation::MenuItemClicked(Lisp(), window, 0);
     EXPECT_TRUE(Trace().empty());
     EXPECT_EQ(0, window.menuForm.MenuChoice);
     window.menuForm.MenuWaiting = false;
     // Afterwards (the player idles, or the form waits) it runs the action, then chooses.
     for (const bool formOpen : {false, true}) {
         player.FormOpenFlag = formOpen;
-        automation::MenuItemClicked(Lisp(), window.menuForm, 0);
+        automation::MenuItemClicked(Lisp(), window, 0);
         EXPECT_EQ("key 65 down|key 65 up", Joined(Trace())) << formOpen;
     }
-    automation::MenuItemClicked(Lisp(), window.menuForm,
+    automation::MenuItemClicked(Lisp(), window,
                                 1);  // an entry of only a caption does nothing
     EXPECT_TRUE(Trace().empty());
     EXPECT_EQ(1, window.menuForm.MenuChoice);
+}
+
+// The window show-menu moved under the pointer goes back to where it idled when an item is
+// clicked, before the action runs; a menu left unchosen and dropped again keeps the first place.
+TEST_F(AutomationFixture, ShowMenuPutsTheWindowBackForTheAction) {
+    Start({});
+    desktop->MovePointer(300, 100);
+    window.top = 40;
+    window.left = 50;
+    window.log.clear();
+    const std::string showMenu = "(setq *menu* '((\"a\" key \"a\")))\n(show-menu)";
+    Run(showMenu);
+    desktop->MovePointer(400, 200);
+    Run(showMenu);
+    Trace();
+    automation::MenuItemClicked(Lisp(), window, 0);
+    EXPECT_EQ("top 95|left 295|activate|top 195|left 395|activate|top 40|left 50",
+              Joined(window.log));
+    EXPECT_EQ("key 65 down|key 65 up", Joined(Trace()));
+    window.log.clear();
+    automation::MenuItemClicked(Lisp(), window, 0);  // the window stays where it is now
+    EXPECT_TRUE(window.log.empty());
 }
 
 TEST_F(AutomationFixture, ShowMenuDropsTheMenuWithoutWaiting) {
