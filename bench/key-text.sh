@@ -5,9 +5,8 @@
 #   bench/key-text.sh            VESK=/path/to/vesk (default: build/native/bin/vesk)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-VESK=${VESK:-$root/build/native/bin/vesk}
-[[ -x "$VESK" ]] || bash "$root/scripts/build.sh" native >/dev/null
-[[ -x /usr/bin/time ]] || { echo "needs GNU time (apt-get install time)" >&2; exit 2; }
+source "$root/bench/vesk-lib.sh"
+need_gnu_time
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

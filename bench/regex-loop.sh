@@ -7,8 +7,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 RUNS=${RUNS:-5}
-(($# > 0)) || set -- "$root/build/native/bin/vesk"
-median() { sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+source "$root/bench/vesk-lib.sh"
+(($# > 0)) || set -- "$VESK"
 printf '| vesk | median wall s | output |\n|---|---|---|\n'
 for vesk in "$@"; do
   times=()

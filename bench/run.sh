@@ -19,12 +19,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 BENCH=$(realpath -m "${BENCH:-$root/../shared/bench}")
 RUNS=${RUNS:-5}
 WARMUP=${WARMUP:-1}
-VESK=$(realpath -m "${VESK:-$root/build/native/bin/vesk}")
 benches=${*:-b0 b1 b2 b3 b4 tak collatz form jwalk jwalk2 split split2}
 WORK=$root/bench/workloads
 
-[[ -x "$VESK" ]] || bash "$root/scripts/build.sh" native >/dev/null
-[[ -x /usr/bin/time ]] || { echo "needs GNU time (apt-get install time)" >&2; exit 2; }
+source "$root/bench/vesk-lib.sh"
+need_gnu_time
 peers=(vesk)
 command -v newlisp >/dev/null && peers+=(newlisp)
 command -v lua5.4 >/dev/null && peers+=(lua5.4)
@@ -52,8 +51,6 @@ expected() {  # peer bench -> output, blanks squeezed
     *:split) echo 262144 ;; *:split2) echo 524288 ;;
   esac
 }
-
-median() { sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT

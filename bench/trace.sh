@@ -4,9 +4,8 @@
 #   bench/trace.sh            VESK=/path/to/vesk (default: build/native/bin/vesk), RUNS=10
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-VESK=${VESK:-$root/build/native/bin/vesk}
 RUNS=${RUNS:-10}
-[[ -x "$VESK" ]] || bash "$root/scripts/build.sh" native >/dev/null
+source "$root/bench/vesk-lib.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 script=$work/keys.lisp
@@ -27,7 +26,6 @@ wall() {
   end=$(date +%s%N)
   echo $(((end - start) / 1000))
 }
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 "$VESK" --dry-run --trace /dev/null "$script"
 for ((run = 0; run < RUNS; run++)); do
   wall "$work/trace.txt" >>"$work/file.us"

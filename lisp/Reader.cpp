@@ -1,11 +1,10 @@
-// The reader: source lines to tokens, tokens to cells.
+// The reader: source lines to tokens, and the read of a range of tokens into cells (each list
+// read by ListReader).
 #include <string>
 
-#include "Conversion.h"
 #include "Interpreter.h"
 #include "JString.h"
 #include "ReaderText.h"
-#include "ScopedDepth.h"
 
 namespace lisp {
 
