@@ -82,16 +82,24 @@ constexpr IntegerRule IntegerTest(bool (*test)(std::int32_t, std::int32_t)) {
 // integer rules then reads it from a variable holding a string without calling the handler.
 using StringMeasure = std::int32_t (*)(const Text& text);
 
+// What a built-in of one argument that evaluates it itself gives when that is t or nil by the
+// type of the value alone (not, numberp): a planned form then tests the value's type without
+// calling the handler.
+using TypeTest = bool (*)(std::int32_t type);
+
 struct BuiltinRow {
     BuiltinRow(std::string_view rowName, BuiltinHandler rowHandler,
                StringMeasure rowMeasure = nullptr)
         : name(rowName), handler(rowHandler), measure(rowMeasure) {}
+    BuiltinRow(std::string_view rowName, BuiltinHandler rowHandler, TypeTest rowTypeTest)
+        : name(rowName), handler(rowHandler), typeTest(rowTypeTest) {}
     BuiltinRow(std::string_view rowName, IntegerRule rowRule) : name(rowName), rule(rowRule) {}
 
     std::string_view name;
     BuiltinHandler handler = nullptr;
     IntegerRule rule;                 // instead of a handler
     StringMeasure measure = nullptr;  // with the handler, which must give the same
+    TypeTest typeTest = nullptr;      // the same
 };
 
 struct BuiltinTable {

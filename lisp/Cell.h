@@ -94,6 +94,9 @@ inline Cell MakeNil() {
     c.carType = ctNil;
     return c;
 }
+inline Cell MakeTruth(bool value) {
+    return value ? MakeT() : MakeNil();
+}
 inline Cell MakeInteger(std::int32_t value) {
     Cell c;
     c.carType = ctInteger;

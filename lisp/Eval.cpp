@@ -259,32 +259,38 @@ Cell Interpreter::EvalOnlyForm(const Cell& element, bool unwrap) {
     return value;
 }
 
-// EvalBody's walk over a body of any length, its break-key check made. A body evaluated from
-// its first form is read in place while each element links on to the next (each link read
-// before its element is evaluated, as the argument cursor reads it); from where it ends early
-// or turns dotted, and for any other start, the cursor walks it.
+// EvalBody's walk over a body of any length, its break-key check made. A body is read in place
+// from its first form to be evaluated (reached by the links of those skipped) while each element
+// links on to the next (each link read before its element is evaluated, as the argument cursor
+// reads it); from where it ends early or turns dotted the cursor walks it.
 Cell Interpreter::EvalForms(const Cell& list, int from, int count, bool unwrap) {
-    if (from == 1 && count >= 1 && list.carType == ctList) {
+    if (from >= 1 && count >= from && list.carType == ctList) {
         int at = list.carInt;
         int position = 1;
-        for (; position < count && CellAt(at).cdrType == ctList; ++position) {
-            const Cell& element = CellAt(at);
-            at = element.cdrInt;
-            Cell value = EvalElement(element);
-            if (value.carType >= ctQuit) {
-                Unwrap(value, unwrap);
-                return value;
-            }
-        }
-        if (position == count) return EvalOnlyForm(CellAt(at), unwrap);
-        Cell cursor = list;  // standing on the element: the cursor reads only where it stands
-        cursor.carInt = at;
-        return WalkForms(cursor, position, count, unwrap);
+        for (; position < from && CellAt(at).cdrType == ctList; ++position) at = CellAt(at).cdrInt;
+        if (position == from) return EvalFormsInPlace(list, at, position, count, unwrap);
     }
     Cell cursor = list;
     for (int position = 1; position < from && position <= count; ++position) SkipArg(cursor);
     if (from > count) return Cell();
     return WalkForms(cursor, from, count, unwrap);
+}
+
+// EvalForms from the element in cell `at`, the position-th of the list.
+Cell Interpreter::EvalFormsInPlace(const Cell& list, int at, int position, int count, bool unwrap) {
+    for (; position < count && CellAt(at).cdrType == ctList; ++position) {
+        const Cell& element = CellAt(at);
+        at = element.cdrInt;
+        Cell value = EvalElement(element);
+        if (value.carType >= ctQuit) {
+            Unwrap(value, unwrap);
+            return value;
+        }
+    }
+    if (position == count) return EvalOnlyForm(CellAt(at), unwrap);
+    Cell cursor = list;  // standing on the element: the cursor reads only where it stands
+    cursor.carInt = at;
+    return WalkForms(cursor, position, count, unwrap);
 }
 
 // The cursor's walk over a body's forms from the given position on.

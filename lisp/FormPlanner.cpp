@@ -80,8 +80,8 @@ void FormPlanner::MakePlan(Interpreter& lisp, const Cell& form, Slot& slot) {
     slot = Slot();
     slot.epoch = epoch_;
     const std::size_t first = nodes_.size();
-    const bool planned =
-        PlanSpecialForm(lisp, form) || PlanCall(lisp, form) || PlanRule(lisp, form, 0, false);
+    const bool planned = PlanSpecialForm(lisp, form) || PlanCall(lisp, form) ||
+                         PlanRule(lisp, form, 0, false) || PlanPredicate(lisp, form, 0);
     if (!planned || nodes_.size() - first > kMaxPlanNodes) {
         nodes_.resize(first);
         return;
@@ -96,32 +96,59 @@ void FormPlanner::NotePlanned(std::initializer_list<int> cells) {
 
 namespace {
 
-// The cells of a form's arguments when they make a proper list of min to max elements.
-bool ArgumentCells(Interpreter& lisp, const Cell& form, int min, int max,
-                   std::array<int, 3>& cells) {
-    Cell cursor = lisp.CellCdr(form);
-    int count = 0;
-    for (; cursor.carType == ctList && count < max; ++count) {
-        cells[static_cast<std::size_t>(count)] = cursor.carInt;
+// A clause of cond longer than this is evaluated as written.
+constexpr std::size_t kMaxClauseLength = 64;
+
+// The cells of a list's elements when it is a proper list of at most max elements whose end
+// marks agree with its links (so that ListLength counts them too).
+bool ElementCells(Interpreter& lisp, const Cell& list, std::size_t max, std::vector<int>& cells) {
+    cells.clear();
+    Cell cursor = list;
+    while (cursor.carType == ctList) {
+        const Cell& element = lisp.CellAt(cursor.carInt);
+        if (cells.size() == max || (element.endMark > 0) != (element.cdrType != ctList)) {
+            return false;
+        }
+        cells.push_back(cursor.carInt);
         lisp.SkipArg(cursor);
     }
-    return cursor.carType == ctNil && count >= min;
+    return cursor.carType == ctNil;
+}
+
+// The cells of a form's arguments when they make a proper list of min to max elements.
+bool ArgumentCells(Interpreter& lisp, const Cell& form, std::size_t min, std::size_t max,
+                   std::array<int, 3>& cells) {
+    std::vector<int> found;
+    if (!ElementCells(lisp, lisp.CellCdr(form), max, found) || found.size() < min) return false;
+    std::copy(found.begin(), found.end(), cells.begin());
+    return true;
 }
 
 }  // namespace
 
-// Appends the nodes of `(setq symbol value)` or `(if test then [else])`, written exactly so
-// (a special form written in capitals does nothing): the form's node, then those of setq's
-// value or of if's test and branches. False for any other form.
+// Appends the nodes of a special form a plan is made for, written exactly so (a special form
+// written in capitals does nothing): setq, if, cond, incf and decf. False for any other form.
 bool FormPlanner::PlanSpecialForm(Interpreter& lisp, const Cell& form) {
     const Cell& head = lisp.CellAt(form.carInt);
     const int index = HeadSymbol(lisp, head);
     if (index == 0 || lisp.symbols_.Slot(index).attribute != saSpecialForm) return false;
     const Text& name = head.carText;
-    const bool setq = name == "setq";
-    if (!setq && name != "if") return false;
+    if (name == "setq" || name == "if") {
+        const PlanNode::Kind kind = name == "setq" ? PlanNode::kSetq : PlanNode::kIf;
+        return PlanSetqOrIf(lisp, form, HeadNode(lisp, kind, name, index));
+    }
+    if (name == "cond") return PlanCond(lisp, form, HeadNode(lisp, PlanNode::kCond, name, index));
+    if (name != "incf" && name != "decf") return false;
+    PlanNode node = HeadNode(lisp, PlanNode::kStep, name, index);
+    node.step.delta = name == "incf" ? 1 : -1;
+    return PlanStep(lisp, form, node);
+}
+
+// Appends the nodes of `(setq symbol value)` or `(if test then [else])`: the form's node, then
+// those of setq's value or of if's test and branches.
+bool FormPlanner::PlanSetqOrIf(Interpreter& lisp, const Cell& form, PlanNode node) {
+    const bool setq = node.kind == PlanNode::kSetq;
     std::array<int, 3> cells{};
-    PlanNode node = HeadNode(lisp, setq ? PlanNode::kSetq : PlanNode::kIf, name, index);
     if (setq) {
         if (!ArgumentCells(lisp, form, 2, 2, cells)) return false;
         const Cell& variable = lisp.CellAt(cells[0]);
@@ -137,7 +164,7 @@ bool FormPlanner::PlanSpecialForm(Interpreter& lisp, const Cell& form) {
     const std::size_t at = nodes_.size();
     nodes_.push_back(node);
     NotePlanned({form.carInt, cells[0], cells[1], cells[2]});
-    if (node.kind == PlanNode::kSetq) {
+    if (setq) {
         PlanArgument(lisp, cells[1], false);
         return true;
     }
@@ -149,6 +176,49 @@ bool FormPlanner::PlanSpecialForm(Interpreter& lisp, const Cell& form) {
     return true;
 }
 
+// Appends the nodes of `(cond clause...)` whose clauses are proper lists of a test and at least
+// one form: the cond's node, then each clause's node followed by its test's nodes.
+bool FormPlanner::PlanCond(Interpreter& lisp, const Cell& form, PlanNode node) {
+    std::vector<int> clauses;
+    if (!ElementCells(lisp, lisp.CellCdr(form), kMaxPlanNodes, clauses) || clauses.empty()) {
+        return false;
+    }
+    node.arguments = static_cast<std::int32_t>(clauses.size());
+    nodes_.push_back(node);
+    NotePlanned({form.carInt});
+    std::vector<int> elements;
+    for (const int cell : clauses) {
+        const Cell& clause = lisp.CellAt(cell);
+        if (!ElementCells(lisp, clause, kMaxClauseLength, elements) || elements.size() < 2) {
+            return false;
+        }
+        NotePlanned({cell});
+        for (const int element : elements) NotePlanned({element});  // the links: its length
+        PlanNode clauseNode;
+        clauseNode.kind = PlanNode::kClause;
+        clauseNode.cell = cell;
+        clauseNode.location = clause.location;
+        clauseNode.clause.length = static_cast<std::int32_t>(elements.size());
+        const std::size_t at = nodes_.size();
+        nodes_.push_back(clauseNode);
+        PlanArgument(lisp, elements.front(), false);
+        nodes_[at].clause.nodes = static_cast<std::int32_t>(nodes_.size() - at);
+    }
+    return true;
+}
+
+// Appends the node of `(incf variable)` or `(decf variable)`, the variable a name.
+bool FormPlanner::PlanStep(Interpreter& lisp, const Cell& form, PlanNode node) {
+    std::array<int, 3> cells{};
+    if (!ArgumentCells(lisp, form, 1, 1, cells)) return false;
+    const Cell& variable = lisp.CellAt(cells[0]);
+    if (variable.carType != ctSymbol || variable.carText.empty()) return false;
+    node.step.variable.name = lisp.Names().FoldedIndexOf(variable.carText);
+    nodes_.push_back(node);
+    NotePlanned({form.carInt, cells[0]});
+    return true;
+}
+
 // Appends the nodes of a call of a user function: the call's node, then each argument's.
 bool FormPlanner::PlanCall(Interpreter& lisp, const Cell& form) {
     const Cell& head = lisp.CellAt(form.carInt);
@@ -157,14 +227,30 @@ bool FormPlanner::PlanCall(Interpreter& lisp, const Cell& form) {
     PlanNode node = HeadNode(lisp, PlanNode::kCall, head.carText, index);
     NotePlanned({form.carInt});
     std::vector<int> arguments;
-    for (Cell cursor = lisp.CellCdr(form); cursor.carType != ctNil;) {
-        if (cursor.carType != ctList || arguments.size() == kMaxPlanNodes) return false;
-        arguments.push_back(cursor.carInt);
-        lisp.SkipArg(cursor);
-    }
+    if (!ElementCells(lisp, lisp.CellCdr(form), kMaxPlanNodes, arguments)) return false;
     node.arguments = static_cast<std::int32_t>(arguments.size());
     nodes_.push_back(node);
     for (const int cell : arguments) PlanArgument(lisp, cell, false);
+    return true;
+}
+
+// Appends the nodes of `(built-in value)`, written in the given cell (0 for the planned form
+// itself), where the built-in evaluates its one argument itself and has a type test: its node,
+// then the value's. False for any other form.
+bool FormPlanner::PlanPredicate(Interpreter& lisp, const Cell& form, int cell) {
+    const Cell& head = lisp.CellAt(form.carInt);
+    const BuiltinHead builtin = BuiltinHeadOf(lisp, head, saOneValue, saOneValue);
+    if (builtin.row == nullptr || builtin.row->typeTest == nullptr) return false;
+    std::array<int, 3> cells{};
+    if (!ArgumentCells(lisp, form, 1, 1, cells)) return false;
+    const std::size_t at = nodes_.size();
+    PlanNode node = HeadNode(lisp, PlanNode::kPredicate, head.carText, builtin.index);
+    node.cell = cell;
+    node.predicate.test = builtin.row->typeTest;
+    nodes_.push_back(node);
+    NotePlanned({form.carInt, cell, cells[0]});
+    PlanArgument(lisp, cells[0], false);
+    nodes_[at].predicate.nodes = static_cast<std::int32_t>(nodes_.size() - at);
     return true;
 }
 
@@ -225,8 +311,9 @@ void FormPlanner::PlanArgument(Interpreter& lisp, int cell, bool integerNeeded) 
     const Cell& element = lisp.CellAt(cell);
     NotePlanned({cell});
     const std::size_t next = nodes_.size();
-    if (Interpreter::IsForm(element) && (PlanRule(lisp, element, cell, integerNeeded) ||
-                                         (integerNeeded && PlanMeasure(lisp, element, cell)))) {
+    if (Interpreter::IsForm(element) &&
+        (PlanRule(lisp, element, cell, integerNeeded) ||
+         (integerNeeded ? PlanMeasure(lisp, element, cell) : PlanPredicate(lisp, element, cell)))) {
         return;
     }
     nodes_.resize(next);

@@ -1,10 +1,10 @@
 // Form plans: what the interpreter learns of a form the second time it evaluates it, so that
 // evaluating it again walks no argument lists and looks up no built-in rows. (Most forms of a
 // start-up script are evaluated once: planning those would cost more than it saves.) Planned are
-// `setq`, `if`, calls of user functions and nests of integer rules (Builtins.h), in which a
-// string measure of a variable (`(length s)`) is read straight from the variable; an element
-// that is none of these is evaluated as written when its turn comes. Internal to the
-// interpreter.
+// `setq`, `if`, `cond`, `incf`, `decf`, calls of user functions, the type tests (`not`,
+// `numberp`: Builtins.h) and nests of integer rules, in which a string measure of a variable
+// (`(length s)`) is read straight from the variable; an element that is none of these is
+// evaluated as written when its turn comes. Internal to the interpreter.
 //
 // A plan gives exactly what evaluating the form as written gives, reports included: before it
 // runs, the form's head must still find the symbol it found when planned, with the same
@@ -67,22 +67,27 @@ struct PlannedHead {
 
 struct PlanNode {
     enum Kind : std::int32_t {
-        kRule,      // a form applying an integer rule; its arguments' nodes follow it
-        kLiteral,   // an integer written in place as a rule's argument
-        kVariable,  // a variable written as a rule's argument
-        kElement,   // anything else, evaluated as written
-        kSetq,      // (setq variable value); the value's nodes follow it
-        kIf,        // (if test then [else]); the test's nodes follow it, then the branches'
-        kCall,      // a call of a user function; its arguments' nodes follow it
-        kMeasure,   // (built-in variable) as a rule's argument, for a built-in with a string
-                    // measure (BuiltinRow); the variable's kVariable node follows it
+        kRule,       // a form applying an integer rule; its arguments' nodes follow it
+        kLiteral,    // an integer written in place as a rule's argument
+        kVariable,   // a variable written as a rule's argument
+        kElement,    // anything else, evaluated as written
+        kSetq,       // (setq variable value); the value's nodes follow it
+        kIf,         // (if test then [else]); the test's nodes follow it, then the branches'
+        kCall,       // a call of a user function; its arguments' nodes follow it
+        kMeasure,    // (built-in variable) as a rule's argument, for a built-in with a string
+                     // measure (BuiltinRow); the variable's kVariable node follows it
+        kPredicate,  // (built-in value) for a built-in with a type test; the value's nodes
+                     // follow it
+        kCond,       // (cond clause...); each clause's kClause node follows, in turn
+        kClause,     // a clause of cond; its test's nodes follow it
+        kStep,       // (incf variable) or (decf variable)
     };
     Kind kind = kElement;
-    // The element's cell as written (kRule planned as the whole form: 0) and where it is
-    // written. Not kSetq, kIf, kCall.
+    // The element's cell as written (kRule and kPredicate planned as the whole form: 0; kClause:
+    // the clause) and where it is written. Not kSetq, kIf, kCall, kCond, kStep.
     std::int32_t cell = 0;
     LocationId location = 0;
-    PlannedHead head;  // kRule, kSetq, kIf, kCall, kMeasure
+    PlannedHead head;  // kRule, kSetq, kIf, kCall, kMeasure, kPredicate, kCond, kStep
 
     struct Rule {
         IntegerRule rule;
@@ -105,13 +110,28 @@ struct PlanNode {
         std::int32_t thenAt = 0;  // how far on from the if's node the then branch's nodes start
         std::int32_t elseAt = 0;  // the same for the else branch
     };
+    struct Predicate {
+        TypeTest test = nullptr;
+        std::int32_t nodes = 0;  // its node and its value's nodes
+    };
+    struct Clause {
+        std::int32_t length = 0;  // the clause's elements: its test and its forms
+        std::int32_t nodes = 0;   // its node and its test's nodes
+    };
+    struct Step {
+        Variable variable;
+        std::int32_t delta = 0;  // 1 or -1
+    };
     Rule rule;                        // kRule
     std::int32_t literal = 0;         // kLiteral: the integer
     Variable variable;                // kVariable
     Setq setq;                        // kSetq
     If branches;                      // kIf
-    std::int32_t arguments = 0;       // kCall: how many
+    std::int32_t arguments = 0;       // kCall and kCond: how many arguments or clauses
     StringMeasure measure = nullptr;  // kMeasure
+    Predicate predicate;              // kPredicate
+    Clause clause;                    // kClause
+    Step step;                        // kStep
 };
 
 // Makes the plans of one interpreter and forgets them when their cells change; it owns their
@@ -141,7 +161,11 @@ class FormPlanner {
     std::int32_t PlanOutsideSlots(Interpreter& lisp, const Cell& form);
     void MakePlan(Interpreter& lisp, const Cell& form, Slot& slot);
     bool PlanSpecialForm(Interpreter& lisp, const Cell& form);
+    bool PlanSetqOrIf(Interpreter& lisp, const Cell& form, PlanNode node);
+    bool PlanCond(Interpreter& lisp, const Cell& form, PlanNode node);
+    bool PlanStep(Interpreter& lisp, const Cell& form, PlanNode node);
     bool PlanCall(Interpreter& lisp, const Cell& form);
+    bool PlanPredicate(Interpreter& lisp, const Cell& form, int cell);
     bool PlanRule(Interpreter& lisp, const Cell& form, int cell, bool integerNeeded);
     bool PlanMeasure(Interpreter& lisp, const Cell& form, int cell);
     void PlanArgument(Interpreter& lisp, int cell, bool integerNeeded);

@@ -60,7 +60,8 @@ void Interpreter::BuildDispatch() {
                 throw std::invalid_argument("no integer rule fits this built-in: " +
                                             std::string(row.name));
             }
-            found->second = BuiltinEntry{row.handler, row.rule, table.context, row.measure};
+            found->second =
+                BuiltinEntry{row.handler, row.rule, table.context, row.measure, row.typeTest};
         }
     }
 }

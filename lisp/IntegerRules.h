@@ -9,6 +9,12 @@
 
 namespace lisp {
 
+// Integers wrap around modulo 2^32: the sum is made of unsigned values, whose overflow is
+// defined, and converted back.
+inline std::int32_t WrappingSum(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
 // Folds the count values next() gives, or tests each adjacent pair and stops at the first
 // failure, leaving the rest unasked. Gives the fold's integer, or 1 (holds) or 0 for a test.
 template <typename Next>

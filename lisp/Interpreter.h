@@ -47,6 +47,7 @@ struct BuiltinEntry {
     IntegerRule rule;
     void* context = nullptr;
     StringMeasure measure = nullptr;
+    TypeTest typeTest = nullptr;
     bool Implemented() const { return handler != nullptr || !rule.Empty(); }
 };
 
@@ -214,6 +215,7 @@ class Interpreter : private PlanRunner {
     Cell RunUserFunction(int symbolIndex, int holder, int parameterCount, Cell* values);
     Cell EvalOnlyForm(const Cell& element, bool unwrap);
     Cell EvalForms(const Cell& list, int from, int count, bool unwrap);
+    Cell EvalFormsInPlace(const Cell& list, int at, int position, int count, bool unwrap);
     Cell WalkForms(Cell& cursor, int from, int count, bool unwrap);
     Cell EvalLastForm(Cell& cursor, bool unwrap);
     [[noreturn, gnu::cold]] void FailTooDeep(LocationId location) const;

@@ -8,19 +8,78 @@
 
 namespace lisp {
 
+namespace {
+
+// A form's value applied as written, as its evaluation gives it.
+Cell UnquotedValue(Cell value) {
+    if (value.quotes > 0) --value.quotes;
+    return value;
+}
+
+}  // namespace
+
+// A form nested in the plan (a rule, a type test), at its turn: it takes the step its form
+// would, then gives run(), or, when its head finds something else now, is applied as written,
+// giving written(value), and at moves past its `nodes` nodes. Inlined into each use, so that no
+// value cell is made where an integer or a truth is all that is wanted.
+template <typename Run, typename Written>
+[[gnu::always_inline]] inline auto PlanRunner::NestedForm(std::size_t& at, std::int32_t nodes,
+                                                          Run run, Written written) {
+    PlanNode& node = planner_.nodes_[at];
+    const Cell& element = Lisp().CellAt(node.cell);
+    const Interpreter::FormStep step(Lisp(), element.location);
+    if (!HeadHolds(node.head)) {
+        at += static_cast<std::size_t>(nodes);
+        return written(Lisp().Apply(element));
+    }
+    return run();
+}
+
+// A rule nested in the plan, at its turn: NestedForm, running as planned giving
+// planned(rule, result).
+template <typename Planned, typename Written>
+[[gnu::always_inline]] inline auto PlanRunner::NestedRule(std::size_t& at, Planned planned,
+                                                          Written written) {
+    const PlanNode& node = planner_.nodes_[at];
+    return NestedForm(
+        at, node.rule.nodes,
+        [&] {
+            const IntegerRule rule = node.rule.rule;
+            return planned(rule, RunPlanRule(at));
+        },
+        written);
+}
+
+// A type test nested in the plan, at its turn: NestedForm, running as planned giving
+// planned(whether the value's type passes).
+template <typename Planned, typename Written>
+[[gnu::always_inline]] inline auto PlanRunner::NestedPredicate(std::size_t& at, Planned planned,
+                                                               Written written) {
+    const PlanNode& node = planner_.nodes_[at];
+    return NestedForm(
+        at, node.predicate.nodes,
+        [&] {
+            const TypeTest test = node.predicate.test;  // read before the value makes new plans
+            return planned(test(PlanValue(++at).carType));
+        },
+        written);
+}
+
 // The value of an element (setq's value, if's test and branches, a function's argument) at its
 // turn; at moves past its nodes. A nested rule's is PlanRuleValue's.
 inline Cell PlanRunner::PlanValue(std::size_t& at) {
     const PlanNode& node = planner_.nodes_[at];
     if (node.kind == PlanNode::kRule) return PlanRuleValue(at);
+    if (node.kind == PlanNode::kPredicate) return PredicateValue(at);
     return Lisp().EvalElement(Lisp().CellAt(planner_.nodes_[at++].cell));
 }
 
-// Whether if's test, at its turn, gives anything but nil; at moves past its nodes. A nested
-// rule's test is PlanRuleTest's.
+// Whether a test (if's, a clause's of cond), at its turn, gives anything but nil; at moves past
+// its nodes. A nested rule's test is PlanRuleTest's.
 inline bool PlanRunner::PlanTest(std::size_t& at) {
     const PlanNode& node = planner_.nodes_[at];
     if (node.kind == PlanNode::kRule) return PlanRuleTest(at);
+    if (node.kind == PlanNode::kPredicate) return PredicateHolds(at);
     return Lisp().EvalElement(Lisp().CellAt(planner_.nodes_[at++].cell)).carType != ctNil;
 }
 
@@ -43,6 +102,14 @@ Cell PlanRunner::RunPlan(std::size_t first, const Cell& form) {
             ++at;
             return Lisp().CallWithArguments(plan.head.symbol, plan.arguments,
                                             [&] { return PlanValue(at); });
+        case PlanNode::kPredicate: {
+            const TypeTest test = plan.predicate.test;
+            return MakeTruth(test(PlanValue(++at).carType));
+        }
+        case PlanNode::kCond:
+            return RunCond(first);
+        case PlanNode::kStep:
+            return RunStep(first, form);
         default: {
             const IntegerRule rule = plan.rule.rule;
             return IntegerRuleValue(rule, RunPlanRule(at));
@@ -88,22 +155,48 @@ Cell PlanRunner::ElseOmitted(const Cell& thenBranch, LocationId location) {
     return cursor;
 }
 
-// A rule nested in the plan, at its turn: it takes the step its form would, then runs as
-// planned, giving planned(rule, result), or, when its head finds something else now, is applied
-// as written, giving written(value); at moves past its nodes. Inlined into each use, so that no
-// value cell is made where an integer or a truth is all that is wanted.
-template <typename Planned, typename Written>
-[[gnu::always_inline]] inline auto PlanRunner::NestedRule(std::size_t& at, Planned planned,
-                                                          Written written) {
-    PlanNode& node = planner_.nodes_[at];
-    const Cell& element = Lisp().CellAt(node.cell);
-    const Interpreter::FormStep step(Lisp(), element.location);
-    if (!HeadHolds(node.head)) {
-        at += static_cast<std::size_t>(node.rule.nodes);
-        return written(Lisp().Apply(element));
+// cond's plan: each clause's test in turn; the first that holds gives the value of its forms,
+// evaluated as cond evaluates them, as a body from the clause's second element. None: nil.
+Cell PlanRunner::RunCond(std::size_t first) {
+    const int clauses = planner_.nodes_[first].arguments;
+    std::size_t at = first + 1;
+    for (int i = 0; i < clauses; ++i) {
+        const PlanNode& node = planner_.nodes_[at];  // read before the test makes new plans
+        const std::size_t next = at + static_cast<std::size_t>(node.clause.nodes);
+        const int length = node.clause.length;
+        Cell clause = Lisp().CellAt(node.cell);  // as cond's cursor gives it
+        clause.endMark = 0;
+        clause.cdrType = ctNil;
+        if (PlanTest(++at)) return Lisp().EvalBody(clause, 2, length);
+        at = next;
     }
-    const IntegerRule rule = node.rule.rule;
-    return planned(rule, RunPlanRule(at));
+    return MakeNil();
+}
+
+// incf's or decf's plan: a variable holding an integer steps on, wrapping; anything else is
+// applied as written, for its report.
+Cell PlanRunner::RunStep(std::size_t first, const Cell& form) {
+    PlanNode::Step& step = planner_.nodes_[first].step;
+    const int index = Resolve(step.variable.name, step.variable.found);
+    Symbol& symbol = Lisp().symbols_.Slot(index);
+    if (index == 0 || symbol.attribute != saVariable || symbol.carType != ctInteger) {
+        return Lisp().Apply(form);
+    }
+    symbol.carInt = WrappingSum(symbol.carInt, step.delta);
+    return MakeInteger(symbol.carInt);
+}
+
+// PlanValue of a nested type test.
+Cell PlanRunner::PredicateValue(std::size_t& at) {
+    return NestedPredicate(
+        at, [](bool holds) { return MakeTruth(holds); }, UnquotedValue);
+}
+
+// PlanTest of a nested type test: its value is nil only when the test fails.
+bool PlanRunner::PredicateHolds(std::size_t& at) {
+    return NestedPredicate(
+        at, [](bool holds) { return holds; },
+        [](const Cell& value) { return value.carType != ctNil; });
 }
 
 // An integer argument of the rule whose head is in the given cell, at its turn; at moves past
@@ -185,15 +278,13 @@ std::int32_t PlanRunner::RunPlanRule(std::size_t& at) {
     return value;
 }
 
-// PlanValue of a nested rule.
-Cell PlanRunner::PlanRuleValue(std::size_t& at) {
+// PlanValue of a nested rule. Kept out of line: inlined into the form's evaluation, it cost the
+// loops more than the call.
+[[gnu::noinline]] Cell PlanRunner::PlanRuleValue(std::size_t& at) {
     return NestedRule(
         at,
         [](const IntegerRule& rule, std::int32_t result) { return IntegerRuleValue(rule, result); },
-        [](Cell value) {
-            if (value.quotes > 0) --value.quotes;
-            return value;
-        });
+        UnquotedValue);
 }
 
 // PlanTest of a nested rule: its value is nil only when it is a test that fails.

@@ -33,13 +33,21 @@ class PlanRunner {
     Cell RunSetq(std::size_t first, const Cell& form);
     int PlannedTarget(std::size_t first, std::int32_t name);
     Cell ElseOmitted(const Cell& thenBranch, LocationId location);
+    Cell RunCond(std::size_t first);
+    Cell RunStep(std::size_t first, const Cell& form);
     std::int32_t RunPlanRule(std::size_t& at);
     Cell PlanValue(std::size_t& at);
     Cell PlanRuleValue(std::size_t& at);
     bool PlanTest(std::size_t& at);
     bool PlanRuleTest(std::size_t& at);
+    template <typename Run, typename Written>
+    auto NestedForm(std::size_t& at, std::int32_t nodes, Run run, Written written);
     template <typename Planned, typename Written>
     auto NestedRule(std::size_t& at, Planned planned, Written written);
+    template <typename Planned, typename Written>
+    auto NestedPredicate(std::size_t& at, Planned planned, Written written);
+    Cell PredicateValue(std::size_t& at);
+    bool PredicateHolds(std::size_t& at);
     std::int32_t PlanInteger(std::size_t& at, int head);
     std::int32_t OtherInteger(std::size_t& at, int head);
     std::int32_t PlanMeasureValue(std::size_t& at, int head);

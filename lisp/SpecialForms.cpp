@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "IntegerRules.h"
+
 namespace lisp {
 
 namespace {
@@ -51,11 +53,6 @@ bool StopsLoop(Cell& value) {
     if (value.carType < ctQuit) return false;
     if (value.carType > ctQuit) value.carType -= ReturnOffset;
     return true;
-}
-
-std::int32_t Wrapped(std::int32_t value, std::int32_t delta) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) +
-                                     static_cast<std::uint32_t>(delta));
 }
 
 }  // namespace
@@ -339,7 +336,7 @@ Cell SpecialForms::Step(std::string_view name, Cell& args, int delta) {
         in_.Fail(v.location, name, "引数が変数でないか、値が数値ではありません",
                  in_.PrintCell(args));
     }
-    symbol.carInt = Wrapped(symbol.carInt, delta);
+    symbol.carInt = WrappingSum(symbol.carInt, delta);
     return MakeInteger(symbol.carInt);
 }
 

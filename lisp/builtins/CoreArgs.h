@@ -23,8 +23,4 @@ std::string NextTextOrNilName(BuiltinCall& call, Cell& cursor);
 // looked at as written before they are evaluated. The cursor does not move.
 bool NextIsAbsentOrNil(BuiltinCall& call, const Cell& cursor);
 
-inline Cell MakeTruth(bool value) {
-    return value ? MakeT() : MakeNil();
-}
-
 }  // namespace lisp

@@ -7,6 +7,7 @@
 
 #include "Conversion.h"
 #include "CoreArgs.h"
+#include "IntegerRules.h"
 #include "JString.h"
 
 namespace lisp {
@@ -22,7 +23,7 @@ std::int32_t Wrap(std::uint32_t value) {
 }
 
 std::int32_t Add(std::int32_t a, std::int32_t b) {
-    return Wrap(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+    return WrappingSum(a, b);
 }
 
 std::int32_t Subtract(std::int32_t a, std::int32_t b) {
@@ -107,8 +108,6 @@ void EvalValue(BuiltinCall& call) {
     call.result = call.lisp.Eval(value);
 }
 
-using TypeTest = bool (*)(std::int32_t type);
-
 template <TypeTest test>
 void Predicate(BuiltinCall& call) {
     Cell& cursor = call.args;
@@ -150,10 +149,10 @@ std::vector<BuiltinRow> NumberRows() {
         {"char-code", CharCode},
         {"code-char", CodeChar},
         {"eval", EvalValue},
-        {"atomp", Predicate<IsAtom>},
-        {"numberp", Predicate<IsNumber>},
-        {"stringp", Predicate<IsString>},
-        {"not", Predicate<IsNotT>},
+        {"atomp", Predicate<IsAtom>, IsAtom},
+        {"numberp", Predicate<IsNumber>, IsNumber},
+        {"stringp", Predicate<IsString>, IsString},
+        {"not", Predicate<IsNotT>, IsNotT},
     };
 }
 

@@ -129,6 +129,53 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"(defun f1 () 1) (defun g () (f1)) (g) (g) (list (let ((f1 2)) f1) (g))",
                    "(2 1 )  "}));
 
+// cond, incf, decf and the type tests (not, numberp, stringp, atomp) evaluated again give what
+// they give as written, and report as written once what they were planned for has changed.
+using PlannedControlTest = ScriptTest;
+TEST_P(PlannedControlTest, GivesWhatTheFormGives) {
+    Check();
+}
+INSTANTIATE_TEST_SUITE_P(
+    Control, PlannedControlTest,
+    ::testing::Values(
+        ScriptCase{"(dotimes (i 3) (setq r (cond ((< i 1) 'a) ((< i 2) 'b) (t 'c)))) r", "c "},
+        ScriptCase{"(dotimes (i 3) (setq r (cond ((> i 5) 1)))) r", "nil "},
+        ScriptCase{"(dotimes (i 3) (setq r (cond ((= i 2) 1 2 (+ i 1))))) r", "3 "},
+        ScriptCase{"(setq v nil) (dotimes (i 3) (setq r (cond (v 1) ((not v) 2)))) r", "2 "},
+        // A clause's return leaves the function's body.
+        ScriptCase{"(defun f (n) (cond ((< n 2) (return 'small))) 'big) "
+                   "(list (f 1) (f 3) (f 1) (f 3))",
+                   "(small big small big )    "},
+        // A clause not reached is never looked at: a malformed one is reported only when it is.
+        ScriptCase{"(defun f (x) (cond ((< x 1) 'a) (b))) (list (f 0) (f 0) (f 0))", "(a a a )   "},
+        ScriptCase{"(defun f (x) (cond ((< x 1) 'a) (b))) (f 0) (f 0) (f 1)",
+                   "line  1：( cond ) 引数の数が不正です：(b ) "},
+        ScriptCase{"(setq q 0) (dotimes (i 3) (incf q)) q", "3 "},
+        ScriptCase{"(setq q -2147483647) (dotimes (i 3) (decf q)) q", "2147483646 "},
+        ScriptCase{"(setq q 5) (dotimes (i 3) (setq r (incf q))) r", "8 "},
+        ScriptCase{"(setq q 0) (dotimes (i 3) (incf 'q)) q", "3 "},
+        ScriptCase{"(setq q 1) (dotimes (i 3) (setq r (INCF q))) (list r q)", "(t 1 )  "},
+        ScriptCase{"(dotimes (i 3) (setq r (list (not i) (not t) (not nil) (numberp i) "
+                   "(stringp \"a\") (atomp '(1)) (not (< i 1)) (NOT t)))) r",
+                   "(t nil t t t nil t t )        "},
+        ScriptCase{"(dotimes (i 3) (setq r (if (not (< i 1)) 'a 'b))) r", "a "},
+        ScriptCase{"(dotimes (i 3) (setq r (not (+ i 1)))) r", "t "},
+        // What the plans were made for changes.
+        ScriptCase{"(setq q 1) (dotimes (i 3) (incf q) (if (> i 0) (setq q \"a\")))",
+                   "line  1：( incf ) 引数が変数でないか、値が数値ではありません：(q ) "},
+        ScriptCase{"(defun f () (incf w)) (let ((w 1)) (f) (f)) (f)",
+                   "line  1：( incf ) 引数が変数でないか、値が数値ではありません：(w ) "},
+        ScriptCase{"(defun f () (incf w)) (let ((w 1)) (f) (f) (f) w)", "4 "},
+        ScriptCase{"(defun f () (not nil)) (f) (f) (let ((not 5)) (f))",
+                   "line  1：シンボル属性が関数ではありません：not"},
+        ScriptCase{"(defun f () (if (not nil) 1 2)) (f) (f) (defun not (x) nil) (f)", "2 "},
+        ScriptCase{"(defun f () (cond (t 1))) (f) (f) (let ((cond 5)) (f))",
+                   "line  1：シンボル属性が関数ではありません：cond"},
+        ScriptCase{"(setq q 0) (defun f () (decf q)) (f) (f) (let ((decf 5)) (f))",
+                   "line  1：シンボル属性が関数ではありません：decf"},
+        ScriptCase{"(defun f (x) (cond ((< x 1) 'a) (t 'b))) (f 1) (f 2) (f \"s\")",
+                   "line  1：( < ) 引数の属性が不正です：x "}));
+
 // A string measure in arithmetic, (length variable), is read from the variable while the
 // variable holds a string and `length` is still the built-in; anything else is evaluated as
 // written, with the same value or report.

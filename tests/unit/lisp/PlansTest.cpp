@@ -42,6 +42,15 @@ TEST_F(LispFixture, EachArgumentChecksTheBreakKey) {
     // dotimes, its limit, twice the body's check, if, <, i, 1 and the branch (then the nil
     // that stands for the missing else)
     EXPECT_EQ(host.keyQueries, 14);
+    host.keyQueries = 0;
+    Run("(dotimes (i 2) (cond ((< i 1) 3) (t 4)))");
+    // dotimes, its limit; then twice the body's check, cond, <, i and 1; the first pass: the
+    // clause's body check and 3; the second: t, the body check and 4
+    EXPECT_EQ(host.keyQueries, 17);
+    host.keyQueries = 0;
+    Run("(dotimes (i 2) (incf i) (not (< i 1)))");
+    EXPECT_EQ(host.keyQueries, 14);  // dotimes, its limit, twice the body's check, incf, not, <,
+                                     // i and 1 (incf's variable is not evaluated)
 }
 
 // Writing a cell a plan was made from drops the plan: the form is evaluated as it now stands.

@@ -22,6 +22,13 @@ bool Greater(std::int32_t a, std::int32_t b) {
     return a > b;
 }
 
+bool IsNotT(std::int32_t type) {
+    return type != lisp::ctT;
+}
+void Not(lisp::BuiltinCall& call) {
+    call.result = lisp::MakeTruth(IsNotT(call.lisp.EvalNextArg(call.args).carType));
+}
+
 void Quit(lisp::BuiltinCall& call) {
     call.result.carType = lisp::ctQuit;
 }
@@ -38,6 +45,7 @@ lisp::BuiltinTable TestBuiltins() {
              {"*", lisp::IntegerFold(Multiply)},
              {"<", lisp::IntegerTest(Less)},
              {">", lisp::IntegerTest(Greater)},
+             {"not", Not, IsNotT},
              {"quit", Quit},
              {"load-string", LoadString}}};
 }
