@@ -104,21 +104,21 @@ void SetBreakKey(lisp::BuiltinCall& call) {
 void StringMatchReg(lisp::BuiltinCall& call) {
     call.lisp.CheckArgCount(call.name, 2, 2, call.args);
     const lisp::Cell patternArg = call.lisp.NextArg(call.args);
-    const std::string pattern =
-        call.lisp.EvalArgOfType(call.name, lisp::ctString, patternArg).carText.str();
-    const std::string text =
-        call.lisp.EvalNextArgOfType(call.name, lisp::ctString, call.args).carText.str();
-    if (jstr::JLength(pattern) > jstr::kMaxPatternChars) {
+    const lisp::Text pattern =
+        call.lisp.EvalArgOfType(call.name, lisp::ctString, patternArg).carText;
+    const lisp::Text text =
+        call.lisp.EvalNextArgOfType(call.name, lisp::ctString, call.args).carText;
+    if (pattern.Chars() > jstr::kMaxPatternChars) {
         call.lisp.Fail(patternArg.location, call.name, kPatternTooLong, {});
     }
     try {
         static thread_local jstr::RegexCache programs;  // one per interpreter thread
-        const auto program = programs.Program(pattern);
+        const auto program = programs.Program(pattern.view());
         const auto offset =
-            jstr::FindRegexMatch(*program, text, [&call] { call.lisp.AbortCheck(); });
+            jstr::FindRegexMatch(*program, text.c_str(), [&call] { call.lisp.AbortCheck(); });
         call.result = offset ? lisp::MakeInteger(static_cast<int>(*offset)) : lisp::MakeNil();
     } catch (const jstr::RegexError& error) {
-        call.lisp.Fail(patternArg.location, call.name, error.what(), pattern);
+        call.lisp.Fail(patternArg.location, call.name, error.what(), pattern.str());
     }
 }
 

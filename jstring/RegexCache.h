@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "RegexProgram.h"
@@ -19,7 +20,7 @@ class RegexCache {
     // A pattern that does not compile throws RegexError and is not kept. Shared: a search
     // keeps its program even if a nested evaluation (the break key's question pumps messages)
     // pushes it out.
-    std::shared_ptr<const RegexProgram> Program(const std::string& pattern);
+    std::shared_ptr<const RegexProgram> Program(std::string_view pattern);
 
   private:
     struct Entry {

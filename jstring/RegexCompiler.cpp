@@ -297,7 +297,10 @@ class Parser {
         Fragment code = Alternatives();
         if (!AtEnd()) throw RegexError(kBadParens);  // a ')' with no '('
         code.push_back({RegexOp::Match});
-        return RegexProgram{std::move(code), std::move(classes_)};
+        RegexProgram program;
+        program.code = std::move(code);
+        program.classes = std::move(classes_);
+        return program;
     }
 
   private:
@@ -512,8 +515,10 @@ class Parser {
 
 }  // namespace
 
-RegexProgram CompileRegex(const std::string& pattern) {
-    return Parser(pattern).Compile();
+RegexProgram CompileRegex(const std::string& pattern, ReachLists lists) {
+    RegexProgram program = Parser(pattern).Compile();
+    ListReach(program, lists);
+    return program;
 }
 
 }  // namespace jstr

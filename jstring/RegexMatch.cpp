@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "JString.h"
@@ -31,18 +32,55 @@ struct Thread {
     std::size_t start;  // byte offset where the attempt began
 };
 
+// A search's working lists, kept for the next search so that a search in a loop allocates
+// nothing. The step count goes on from search to search, so marks left by an earlier search
+// are always older than the current step.
+struct SearchLists {
+    std::vector<std::uint64_t> seenAt;  // the step that last reached each instruction
+    std::uint64_t step = 0;
+    std::vector<Thread> current;
+    std::vector<Thread> next;
+    std::vector<int> pending;
+};
+
+// This thread's spare lists, lent to one search at a time; a search nested in another's poll
+// makes lists of its own.
+class BorrowedLists {
+  public:
+    explicit BorrowedLists(std::size_t programSize)
+        : lists_(spare_ ? std::move(spare_) : std::make_unique<SearchLists>()) {
+        if (lists_->seenAt.size() < programSize) lists_->seenAt.resize(programSize, 0);
+        lists_->current.clear();
+    }
+    ~BorrowedLists() {
+        if (!spare_) spare_ = std::move(lists_);
+    }
+    BorrowedLists(const BorrowedLists&) = delete;
+    BorrowedLists& operator=(const BorrowedLists&) = delete;
+    SearchLists& operator*() const { return *lists_; }
+
+  private:
+    static thread_local std::unique_ptr<SearchLists> spare_;
+    std::unique_ptr<SearchLists> lists_;
+};
+thread_local std::unique_ptr<SearchLists> BorrowedLists::spare_;
+
 // The attempts alive at one position, earliest start first; at most one per instruction, since
 // two attempts at the same instruction go on alike and the earlier start is the one wanted.
 class Simulation {
   public:
-    Simulation(const RegexProgram& program, const SearchPoll& poll)
-        : program_(program), poll_(poll), seenAt_(program.code.size(), 0) {
-        current_.reserve(program.code.size());
-        next_.reserve(program.code.size());
+    Simulation(const RegexProgram& program, const SearchPoll& poll, SearchLists& lists)
+        : program_(program),
+          poll_(poll),
+          seenAt_(lists.seenAt),
+          step_(lists.step),
+          current_(lists.current),
+          next_(lists.next),
+          pending_(lists.pending) {
+        ++step_;
     }
 
-    std::optional<std::size_t> Run(const std::string& text) {
-        const char* const begin = text.c_str();
+    std::optional<std::size_t> Run(const char* const begin) {
         const char* pos = begin;
         for (int untilPoll = kPollInterval;; --untilPoll) {
             if (untilPoll == 0) {
@@ -50,8 +88,14 @@ class Simulation {
                 untilPoll = kPollInterval;
             }
             const bool atEnd = *pos == '\0';
-            if (!best_)
+            if (!best_) {
+                if (current_.empty() && !atEnd && !program_.startBytes.test(FirstByte(pos))) {
+                    ++step_;  // no attempt is alive and none can begin here
+                    jstr::JNextChar(pos);
+                    continue;
+                }
                 Follow(current_, 0, static_cast<std::size_t>(pos - begin), pos == begin, atEnd);
+            }
             if (atEnd || (best_ && current_.empty())) return best_;
             const int code = jstr::JCharCodeAt(pos);
             jstr::JNextChar(pos);
@@ -60,8 +104,10 @@ class Simulation {
     }
 
   private:
+    static std::size_t FirstByte(const char* pos) { return static_cast<unsigned char>(*pos); }
+
     void Step(int code, bool atEnd) {
-        ++generation_;
+        ++step_;
         next_.clear();
         for (const Thread& thread : current_) {
             if (best_ && thread.start >= *best_) break;
@@ -72,58 +118,87 @@ class Simulation {
         current_.swap(next_);
     }
 
-    // Adds the attempt at pc to list, following jumps, splits and assertions up to the
-    // instructions that consume a character; one that reaches Match records its start.
+    // Adds the attempt at pc to list, up to the instructions that consume a character: along
+    // pc's reach list when the program has them, walking jumps and splits otherwise.
     void Follow(std::vector<Thread>& list, int pc, std::size_t start, bool atStart, bool atEnd) {
+        if (program_.reachBegin.empty()) {
+            Walk(list, pc, start, atStart, atEnd);
+            return;
+        }
+        const auto first =
+            static_cast<std::size_t>(program_.reachBegin[static_cast<std::size_t>(pc)]);
+        const auto last =
+            static_cast<std::size_t>(program_.reachBegin[static_cast<std::size_t>(pc) + 1]);
+        for (std::size_t leaf = first; leaf < last; ++leaf) {
+            const int at = program_.reachLeaves[leaf];
+            if (FirstVisit(at) && Settle(list, at, start, atStart, atEnd)) {
+                Walk(list, at + 1, start, atStart, atEnd);
+            }
+        }
+    }
+
+    void Walk(std::vector<Thread>& list, int pc, std::size_t start, bool atStart, bool atEnd) {
         pending_.push_back(pc);
         while (!pending_.empty()) {
             const int at = pending_.back();
             pending_.pop_back();
-            unsigned& seen = seenAt_[static_cast<std::size_t>(at)];
-            if (seen == generation_) continue;
-            seen = generation_;
+            if (!FirstVisit(at)) continue;
             const RegexInst& inst = program_.code[static_cast<std::size_t>(at)];
-            switch (inst.op) {
-                case RegexOp::Jump:
-                    pending_.push_back(at + inst.arg);
-                    break;
-                case RegexOp::Split:
-                    pending_.push_back(at + inst.alt);
-                    pending_.push_back(at + inst.arg);
-                    break;
-                case RegexOp::TextStart:
-                    if (atStart) pending_.push_back(at + 1);
-                    break;
-                case RegexOp::TextEnd:
-                    if (atEnd) pending_.push_back(at + 1);
-                    break;
-                case RegexOp::Match:
-                    if (!best_ || start < *best_) best_ = start;
-                    break;
-                default:
-                    list.push_back({at, start});
+            if (inst.op == RegexOp::Jump) {
+                pending_.push_back(at + inst.arg);
+            } else if (inst.op == RegexOp::Split) {
+                pending_.push_back(at + inst.alt);
+                pending_.push_back(at + inst.arg);
+            } else if (Settle(list, at, start, atStart, atEnd)) {
+                pending_.push_back(at + 1);
             }
+        }
+    }
+
+    // Whether the instruction at pc is reached for the first time at this step.
+    bool FirstVisit(int pc) {
+        std::uint64_t& seen = seenAt_[static_cast<std::size_t>(pc)];
+        if (seen == step_) return false;
+        seen = step_;
+        return true;
+    }
+
+    // The attempt arrives where following stops: it waits at a consuming instruction or ends
+    // in a match. Returns whether it goes on past a text test that holds here.
+    bool Settle(std::vector<Thread>& list, int at, std::size_t start, bool atStart, bool atEnd) {
+        switch (program_.code[static_cast<std::size_t>(at)].op) {
+            case RegexOp::TextStart:
+                return atStart;
+            case RegexOp::TextEnd:
+                return atEnd;
+            case RegexOp::Match:
+                if (!best_ || start < *best_) best_ = start;
+                return false;
+            default:
+                list.push_back({at, start});
+                return false;
         }
     }
 
     const RegexProgram& program_;
     const SearchPoll& poll_;
-    std::vector<unsigned> seenAt_;  // the generation that last reached each instruction
-    unsigned generation_ = 1;
-    std::vector<Thread> current_;
-    std::vector<Thread> next_;
-    std::vector<int> pending_;
+    std::vector<std::uint64_t>& seenAt_;
+    std::uint64_t& step_;
+    std::vector<Thread>& current_;
+    std::vector<Thread>& next_;
+    std::vector<int>& pending_;
     std::optional<std::size_t> best_;
 };
 
 }  // namespace
 
-std::optional<std::size_t> FindRegexMatch(const RegexProgram& program, const std::string& text,
+std::optional<std::size_t> FindRegexMatch(const RegexProgram& program, const char* text,
                                           const SearchPoll& poll) {
     const std::uint64_t work = static_cast<std::uint64_t>(program.code.size()) *
-                               (static_cast<std::uint64_t>(std::strlen(text.c_str())) + 1);
+                               (static_cast<std::uint64_t>(std::strlen(text)) + 1);
     if (work > kMaxSearchWork) throw RegexError(kSearchTooLong);
-    return Simulation(program, poll).Run(text);
+    const BorrowedLists lists(program.code.size());
+    return Simulation(program, poll, *lists).Run(text);
 }
 
 std::optional<std::size_t> FindRegexMatch(const std::string& pattern, const std::string& text) {

@@ -25,10 +25,16 @@ constexpr std::uint64_t kMaxSearchWork = 500'000'000;
 using SearchPoll = std::function<void()>;
 constexpr int kPollInterval = 1024;
 
-// The 0-based byte offset of the first match of program in text; nullopt when there is none.
-// A search that would take more than kMaxSearchWork throws RegexError before it starts.
-std::optional<std::size_t> FindRegexMatch(const RegexProgram& program, const std::string& text,
+// The 0-based byte offset of the first match of program in the NUL-terminated text; nullopt
+// when there is none. A search that would take more than kMaxSearchWork throws RegexError
+// before it starts.
+std::optional<std::size_t> FindRegexMatch(const RegexProgram& program, const char* text,
                                           const SearchPoll& poll = {});
+inline std::optional<std::size_t> FindRegexMatch(const RegexProgram& program,
+                                                 const std::string& text,
+                                                 const SearchPoll& poll = {}) {
+    return FindRegexMatch(program, text.c_str(), poll);
+}
 
 // The same for a pattern, compiled first; a pattern that does not compile throws RegexError.
 std::optional<std::size_t> FindRegexMatch(const std::string& pattern, const std::string& text);

@@ -49,6 +49,11 @@ struct RegexInst {
 struct RegexProgram {
     std::vector<RegexInst> code;  // ends with Match
     std::vector<CharClass> classes;
+    // Filled by ListReach (RegexReach.h): the instructions each attempt can reach without
+    // consuming a character, and the bytes a match can begin with.
+    std::vector<int> reachBegin;   // per instruction, where its list starts; one more at the end
+    std::vector<int> reachLeaves;  // the lists one after another
+    std::bitset<256> startBytes;   // the first byte of every character a match can begin with
 };
 
 }  // namespace jstr

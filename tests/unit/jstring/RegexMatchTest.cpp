@@ -2,6 +2,7 @@
 // string-match-reg used before: same matches, same faults, same reasons.
 #include <gtest/gtest.h>
 
+#include <bitset>
 #include <regex>
 
 #include "JString.h"
@@ -46,9 +47,10 @@ LibraryAnswer AskLibrary(const std::string& pattern, const std::string& text) {
     }
 }
 
-LibraryAnswer AskEngine(const std::string& pattern, const std::string& text) {
+LibraryAnswer AskEngine(const std::string& pattern, const std::string& text,
+                        jstr::ReachLists lists = jstr::ReachLists::kListed) {
     try {
-        return {FindRegexMatch(pattern, text), ""};
+        return {FindRegexMatch(jstr::CompileRegex(pattern, lists), text), ""};
     } catch (const RegexError& error) {
         return {std::nullopt, error.what()};
     }
@@ -61,12 +63,15 @@ struct SideBySideCase {
 
 class RegexSideBySideTest : public ::testing::TestWithParam<SideBySideCase> {};
 
+// Both ways of following attempts: along the reach lists and walking every step.
 TEST_P(RegexSideBySideTest, AgreesWithTheStandardLibrary) {
     for (const std::string& text : GetParam().texts) {
         const LibraryAnswer expected = AskLibrary(GetParam().pattern, text);
-        const LibraryAnswer actual = AskEngine(GetParam().pattern, text);
-        EXPECT_EQ(expected.offset, actual.offset) << GetParam().pattern << " on " << text;
-        EXPECT_EQ(expected.error, actual.error) << GetParam().pattern;
+        for (const auto lists : {jstr::ReachLists::kListed, jstr::ReachLists::kWalked}) {
+            const LibraryAnswer actual = AskEngine(GetParam().pattern, text, lists);
+            EXPECT_EQ(expected.offset, actual.offset) << GetParam().pattern << " on " << text;
+            EXPECT_EQ(expected.error, actual.error) << GetParam().pattern;
+        }
     }
 }
 
@@ -218,15 +223,61 @@ TEST(RegexSearchTest, ProgramSizeTimesTextIsBounded) {
     }
 }
 
-// The caller's poll is called as the search goes, and what it throws ends the search.
+// The caller's poll is called as the search goes, also over characters no match can begin
+// with, and what it throws ends the search.
 TEST(RegexSearchTest, ThePollIsCalledAsTheTextIsWalked) {
-    const jstr::RegexProgram program = jstr::CompileRegex("(a|b)*c");
     const std::string text(100 * jstr::kPollInterval, 'a');
-    int polls = 0;
-    EXPECT_EQ(std::nullopt, FindRegexMatch(program, text, [&polls] { ++polls; }));
-    EXPECT_EQ(100, polls);
-    struct Stopped {};
-    EXPECT_THROW(FindRegexMatch(program, text, [] { throw Stopped{}; }), Stopped);
+    for (const char* pattern : {"(a|b)*c", "c"}) {
+        const jstr::RegexProgram program = jstr::CompileRegex(pattern);
+        int polls = 0;
+        EXPECT_EQ(std::nullopt, FindRegexMatch(program, text, [&polls] { ++polls; }));
+        EXPECT_EQ(100, polls) << pattern;
+        struct Stopped {};
+        EXPECT_THROW(FindRegexMatch(program, text, [] { throw Stopped{}; }), Stopped);
+    }
+}
+
+// A search started from another's poll (a macro run while the break key's question waits)
+// works on lists of its own and leaves the outer search's attempts alone.
+TEST(RegexSearchTest, ASearchInAPollLeavesTheOuterSearchIntact) {
+    const jstr::RegexProgram outer = jstr::CompileRegex("(ab)+c");
+    const jstr::RegexProgram inner = jstr::CompileRegex("b+a");
+    const std::string text = std::string(jstr::kPollInterval + 1, 'x') + "ababc";
+    std::optional<std::size_t> innerFound;
+    const auto found =
+        FindRegexMatch(outer, text, [&] { innerFound = FindRegexMatch(inner, "cbba"); });
+    EXPECT_EQ(text.size() - 5, found);
+    EXPECT_EQ(1u, innerFound);
+}
+
+// Reach lists are kept while they stay short; a program whose every instruction reaches most of
+// the others (optional pieces repeated) is walked instead. The first bytes a match can begin
+// with are known either way.
+TEST(RegexReachTest, ListsAreBoundedAndStartBytesAreExact) {
+    EXPECT_FALSE(jstr::CompileRegex("[0-9]+:[0-9]+ (INFO|WARN)").reachBegin.empty());
+    EXPECT_TRUE(jstr::CompileRegex("[0-9]+", jstr::ReachLists::kWalked).reachBegin.empty());
+    EXPECT_TRUE(jstr::CompileRegex("(.?.?.?.?.?.?.?.?.?){999}b").reachBegin.empty());
+    const auto bytes = [](std::string listed) {
+        std::bitset<256> set;
+        for (const char byte : listed) set.set(static_cast<unsigned char>(byte));
+        return set;
+    };
+    const struct {
+        const char* pattern;
+        std::bitset<256> expected;
+    } cases[] = {
+        {"[0-9]+x", bytes("0123456789")},
+        {"^2024|WARN", bytes("2W")},
+        {"x*$y", bytes("xy")},
+        {"い|ｱ", bytes("\x82\xB1")},
+        {"[あ-ん]", bytes("\x82")},
+        {"a|", std::bitset<256>().set()},
+        {"[^a]b", std::bitset<256>().set()},
+        {"(.)", std::bitset<256>().set()},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(test.expected, jstr::CompileRegex(test.pattern).startBytes) << test.pattern;
+    }
 }
 
 TEST(RegexCacheTest, KeepsTheMostRecentlyUsedPrograms) {
