@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "JString.h"
+#include "RegexReach.h"
 
 namespace jstr {
 namespace {
@@ -515,9 +516,10 @@ class Parser {
 
 }  // namespace
 
-RegexProgram CompileRegex(const std::string& pattern, ReachLists lists) {
+RegexProgram CompileRegex(const std::string& pattern, RegexPath path) {
     RegexProgram program = Parser(pattern).Compile();
-    ListReach(program, lists);
+    program.path = path;
+    ListReach(program);
     return program;
 }
 

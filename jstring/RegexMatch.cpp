@@ -1,57 +1,25 @@
 #include "RegexMatch.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <vector>
 
 #include "JString.h"
+#include "RegexAttempts.h"
 #include "RegexCompiler.h"
+#include "RegexStates.h"
 
 namespace jstr {
 namespace {
 
 const char kSearchTooLong[] = "正規表現と文字列の組み合わせが大きすぎます";
 
-bool Consumes(const RegexProgram& program, const RegexInst& inst, int code) {
-    switch (inst.op) {
-        case RegexOp::Char:
-            return inst.arg == code;
-        case RegexOp::Any:
-            return true;
-        case RegexOp::Class:
-            return program.classes[static_cast<std::size_t>(inst.arg)].Matches(code);
-        default:
-            return false;
-    }
-}
-
-// A match attempt waiting at a character-consuming instruction.
-struct Thread {
-    int pc;
-    std::size_t start;  // byte offset where the attempt began
-};
-
-// A search's working lists, kept for the next search so that a search in a loop allocates
-// nothing. The step count goes on from search to search, so marks left by an earlier search
-// are always older than the current step.
-struct SearchLists {
-    std::vector<std::uint64_t> seenAt;  // the step that last reached each instruction
-    std::uint64_t step = 0;
-    std::vector<Thread> current;
-    std::vector<Thread> next;
-    std::vector<int> pending;
-};
-
-// This thread's spare lists, lent to one search at a time; a search nested in another's poll
-// makes lists of its own.
+// This thread's spare working lists, lent to one search at a time; a search nested in another's
+// poll makes lists of its own.
 class BorrowedLists {
   public:
-    explicit BorrowedLists(std::size_t programSize)
-        : lists_(spare_ ? std::move(spare_) : std::make_unique<SearchLists>()) {
-        if (lists_->seenAt.size() < programSize) lists_->seenAt.resize(programSize, 0);
-        lists_->current.clear();
-    }
+    BorrowedLists() : lists_(spare_ ? std::move(spare_) : std::make_unique<SearchLists>()) {}
     ~BorrowedLists() {
         if (!spare_) spare_ = std::move(lists_);
     }
@@ -65,140 +33,162 @@ class BorrowedLists {
 };
 thread_local std::unique_ptr<SearchLists> BorrowedLists::spare_;
 
-// The attempts alive at one position, earliest start first; at most one per instruction, since
-// two attempts at the same instruction go on alike and the earlier start is the one wanted.
-class Simulation {
+// Calls the caller's poll every kPollInterval characters.
+class Poller {
   public:
-    Simulation(const RegexProgram& program, const SearchPoll& poll, SearchLists& lists)
-        : program_(program),
-          poll_(poll),
-          seenAt_(lists.seenAt),
-          step_(lists.step),
-          current_(lists.current),
-          next_(lists.next),
-          pending_(lists.pending) {
-        ++step_;
-    }
-
-    std::optional<std::size_t> Run(const char* const begin) {
-        const char* pos = begin;
-        for (int untilPoll = kPollInterval;; --untilPoll) {
-            if (untilPoll == 0) {
-                if (poll_) poll_();
-                untilPoll = kPollInterval;
-            }
-            const bool atEnd = *pos == '\0';
-            if (!best_) {
-                if (current_.empty() && !atEnd && !program_.startBytes.test(FirstByte(pos))) {
-                    ++step_;  // no attempt is alive and none can begin here
-                    jstr::JNextChar(pos);
-                    continue;
-                }
-                Follow(current_, 0, static_cast<std::size_t>(pos - begin), pos == begin, atEnd);
-            }
-            if (atEnd || (best_ && current_.empty())) return best_;
-            const int code = jstr::JCharCodeAt(pos);
-            jstr::JNextChar(pos);
-            Step(code, *pos == '\0');
-        }
+    explicit Poller(const SearchPoll& poll) : poll_(poll) {}
+    void Tick() {
+        if (--untilPoll_ > 0) return;
+        untilPoll_ = kPollInterval;
+        if (poll_) poll_();
     }
 
   private:
+    const SearchPoll& poll_;
+    int untilPoll_ = kPollInterval;
+};
+
+// A text this long is worth remembering states for even if its pattern is never searched again.
+constexpr std::size_t kLongText = 1024;
+
+// The program's remembered states when this search over textBytes may walk them.
+RegexStates* StatesFor(const RegexProgram& program, std::size_t textBytes) {
+    if (program.path != RegexPath::kFast) return nullptr;
+    if (!program.states) {
+        const bool worthIt = program.searched || textBytes >= kLongText;
+        program.searched = true;
+        if (!worthIt) return nullptr;
+        program.states = std::make_shared<RegexStates>(program);
+    }
+    RegexStates* const states = program.states.get();
+    return states->Usable() && !states->inUse ? states : nullptr;
+}
+
+class Search {
+  public:
+    Search(const RegexProgram& program, const char* text, std::size_t textBytes,
+           const SearchPoll& poll, SearchLists& lists)
+        : program_(program),
+          begin_(text),
+          textBytes_(textBytes),
+          poller_(poll),
+          lists_(lists),
+          attempts_(program, lists) {}
+
+    std::optional<std::size_t> Run() {
+        const char* pos = begin_;
+        RegexStates* const states = textBytes_ == 0 ? nullptr : StatesFor(program_, textBytes_);
+        if (!states) {
+            attempts_.Begin(0, true, *pos == '\0');
+        } else {
+            states->inUse = true;
+            try {
+                pos = WalkStates(*states);
+            } catch (...) {
+                states->inUse = false;
+                throw;
+            }
+            states->inUse = false;
+        }
+        return MoveAttempts(pos);
+    }
+
+  private:
+    // Moves the attempts over the text from pos to its end or until the earliest match is sure.
+    std::optional<std::size_t> MoveAttempts(const char* pos) {
+        for (;;) {
+            if (*pos == '\0' || (attempts_.Best() && attempts_.Alive().empty())) {
+                return attempts_.Best();
+            }
+            poller_.Tick();
+            const int code = JCharCodeAt(pos);
+            JNextChar(pos);
+            const bool atEnd = *pos == '\0';
+            attempts_.Step(code, atEnd);
+            const bool mayBegin = atEnd || program_.startBytes.test(FirstByte(pos));
+            if (!attempts_.Best() && mayBegin) attempts_.Begin(Offset(pos), false, atEnd);
+        }
+    }
+
+    // Follows the remembered states from the text's start while a character follows the next
+    // one and no match is found; returns where it stopped, with the attempts as they stand
+    // there.
+    const char* WalkStates(RegexStates& states) {
+        const char* pos = begin_;
+        int state = states.StartState(attempts_);
+        if (state < 0) return pos;  // no room: the attempts begun are moved instead
+        // The attempts' starts by rank, one slot more for an attempt begun after a character.
+        const std::size_t most = program_.code.size() + 1;
+        if (lists_.starts.size() < most) lists_.starts.resize(most);
+        if (lists_.nextStarts.size() < most) lists_.nextStarts.resize(most);
+        std::size_t* starts = lists_.starts.data();
+        std::size_t* nextStarts = lists_.nextStarts.data();
+        std::size_t alive = states.Instructions(state).size();
+        std::fill(starts, starts + alive, 0);
+        for (;;) {
+            const int code = JCharCodeAt(pos);
+            const char* const after = pos + (code < 256 ? 1 : 2);
+            if (*after == '\0') break;  // the last character's tests of the text's end
+            poller_.Tick();
+            const int charClass = states.ClassOf(code);
+            std::optional<RegexStates::Move> move = states.Find(state, charClass);
+            if (!move) move = Learn(states, state, charClass, code);
+            if (!move) break;
+            starts[alive] = Offset(after);
+            for (std::size_t rank = 0; rank < move->count; ++rank) {
+                nextStarts[rank] = starts[move->parents[rank]];
+            }
+            if (move->match >= 0) attempts_.Best() = starts[move->match];
+            std::swap(starts, nextStarts);
+            state = move->next;
+            alive = move->count;
+            pos = after;
+            if (attempts_.Best()) break;
+        }
+        attempts_.Alive().clear();
+        const std::vector<int>& pcs = states.Instructions(state);
+        for (std::size_t rank = 0; rank < pcs.size(); ++rank) {
+            attempts_.Alive().push_back({pcs[rank], starts[rank]});
+        }
+        return pos;
+    }
+
+    // Works out the move from state over the character code (neither the text's first nor its
+    // last) by moving attempts whose starts are their ranks, and remembers it.
+    std::optional<RegexStates::Move> Learn(RegexStates& states, int state, int charClass,
+                                           int code) {
+        std::vector<Thread>& alive = attempts_.Alive();
+        const std::vector<int>& pcs = states.Instructions(state);
+        alive.clear();
+        for (std::size_t rank = 0; rank < pcs.size(); ++rank) alive.push_back({pcs[rank], rank});
+        attempts_.Step(code, false);
+        if (!attempts_.Best()) attempts_.Begin(pcs.size(), false, false);
+        const std::optional<std::size_t> match = attempts_.Best();
+        attempts_.Best().reset();
+        return states.Remember(state, charClass, alive, match);
+    }
+
     static std::size_t FirstByte(const char* pos) { return static_cast<unsigned char>(*pos); }
-
-    void Step(int code, bool atEnd) {
-        ++step_;
-        next_.clear();
-        for (const Thread& thread : current_) {
-            if (best_ && thread.start >= *best_) break;
-            if (Consumes(program_, program_.code[static_cast<std::size_t>(thread.pc)], code)) {
-                Follow(next_, thread.pc + 1, thread.start, false, atEnd);
-            }
-        }
-        current_.swap(next_);
-    }
-
-    // Adds the attempt at pc to list, up to the instructions that consume a character: along
-    // pc's reach list when the program has them, walking jumps and splits otherwise.
-    void Follow(std::vector<Thread>& list, int pc, std::size_t start, bool atStart, bool atEnd) {
-        if (program_.reachBegin.empty()) {
-            Walk(list, pc, start, atStart, atEnd);
-            return;
-        }
-        const auto first =
-            static_cast<std::size_t>(program_.reachBegin[static_cast<std::size_t>(pc)]);
-        const auto last =
-            static_cast<std::size_t>(program_.reachBegin[static_cast<std::size_t>(pc) + 1]);
-        for (std::size_t leaf = first; leaf < last; ++leaf) {
-            const int at = program_.reachLeaves[leaf];
-            if (FirstVisit(at) && Settle(list, at, start, atStart, atEnd)) {
-                Walk(list, at + 1, start, atStart, atEnd);
-            }
-        }
-    }
-
-    void Walk(std::vector<Thread>& list, int pc, std::size_t start, bool atStart, bool atEnd) {
-        pending_.push_back(pc);
-        while (!pending_.empty()) {
-            const int at = pending_.back();
-            pending_.pop_back();
-            if (!FirstVisit(at)) continue;
-            const RegexInst& inst = program_.code[static_cast<std::size_t>(at)];
-            if (inst.op == RegexOp::Jump) {
-                pending_.push_back(at + inst.arg);
-            } else if (inst.op == RegexOp::Split) {
-                pending_.push_back(at + inst.alt);
-                pending_.push_back(at + inst.arg);
-            } else if (Settle(list, at, start, atStart, atEnd)) {
-                pending_.push_back(at + 1);
-            }
-        }
-    }
-
-    // Whether the instruction at pc is reached for the first time at this step.
-    bool FirstVisit(int pc) {
-        std::uint64_t& seen = seenAt_[static_cast<std::size_t>(pc)];
-        if (seen == step_) return false;
-        seen = step_;
-        return true;
-    }
-
-    // The attempt arrives where following stops: it waits at a consuming instruction or ends
-    // in a match. Returns whether it goes on past a text test that holds here.
-    bool Settle(std::vector<Thread>& list, int at, std::size_t start, bool atStart, bool atEnd) {
-        switch (program_.code[static_cast<std::size_t>(at)].op) {
-            case RegexOp::TextStart:
-                return atStart;
-            case RegexOp::TextEnd:
-                return atEnd;
-            case RegexOp::Match:
-                if (!best_ || start < *best_) best_ = start;
-                return false;
-            default:
-                list.push_back({at, start});
-                return false;
-        }
-    }
+    std::size_t Offset(const char* pos) const { return static_cast<std::size_t>(pos - begin_); }
 
     const RegexProgram& program_;
-    const SearchPoll& poll_;
-    std::vector<std::uint64_t>& seenAt_;
-    std::uint64_t& step_;
-    std::vector<Thread>& current_;
-    std::vector<Thread>& next_;
-    std::vector<int>& pending_;
-    std::optional<std::size_t> best_;
+    const char* const begin_;
+    const std::size_t textBytes_;
+    Poller poller_;
+    SearchLists& lists_;
+    Attempts attempts_;
 };
 
 }  // namespace
 
 std::optional<std::size_t> FindRegexMatch(const RegexProgram& program, const char* text,
                                           const SearchPoll& poll) {
+    const std::size_t textBytes = std::strlen(text);
     const std::uint64_t work = static_cast<std::uint64_t>(program.code.size()) *
-                               (static_cast<std::uint64_t>(std::strlen(text)) + 1);
+                               (static_cast<std::uint64_t>(textBytes) + 1);
     if (work > kMaxSearchWork) throw RegexError(kSearchTooLong);
-    const BorrowedLists lists(program.code.size());
-    return Simulation(program, poll, *lists).Run(text);
+    const BorrowedLists lists;
+    return Search(program, text, textBytes, poll, *lists).Run();
 }
 
 std::optional<std::size_t> FindRegexMatch(const std::string& pattern, const std::string& text) {

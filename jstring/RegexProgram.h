@@ -3,6 +3,7 @@
 #pragma once
 
 #include <bitset>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -46,6 +47,12 @@ struct RegexInst {
     int alt = 0;  // Split: second target (tried after the first)
 };
 
+class RegexStates;
+
+// kFast follows attempts along reach lists and remembers the search's states; kPlain walks
+// jumps and splits at every step (the reference the fast path is tested against).
+enum class RegexPath { kFast, kPlain };
+
 struct RegexProgram {
     std::vector<RegexInst> code;  // ends with Match
     std::vector<CharClass> classes;
@@ -54,6 +61,12 @@ struct RegexProgram {
     std::vector<int> reachBegin;   // per instruction, where its list starts; one more at the end
     std::vector<int> reachLeaves;  // the lists one after another
     std::bitset<256> startBytes;   // the first byte of every character a match can begin with
+    RegexPath path = RegexPath::kFast;
+    // The searches' remembered states (RegexStates.h), made by the program's second search or
+    // its first over a long text (a short text searched once is not worth the table), and
+    // grown by the searches after it; the rest of the program stays as compiled.
+    mutable std::shared_ptr<RegexStates> states;
+    mutable bool searched = false;
 };
 
 }  // namespace jstr

@@ -110,11 +110,11 @@ void FillLists(RegexProgram& program) {
 
 }  // namespace
 
-void ListReach(RegexProgram& program, ReachLists lists) {
+void ListReach(RegexProgram& program) {
     program.startBytes = StartBytes(program);
     program.reachBegin.clear();
     program.reachLeaves.clear();
-    if (lists == ReachLists::kListed) FillLists(program);
+    if (program.path == RegexPath::kFast) FillLists(program);
 }
 
 }  // namespace jstr

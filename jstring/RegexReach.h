@@ -10,10 +10,8 @@
 
 namespace jstr {
 
-enum class ReachLists { kListed, kWalked };
-
-// Fills program's start bytes and, with kListed and within the size bound, its reach lists
+// Fills program's start bytes and, on the fast path and within the size bound, its reach lists
 // (from instruction 0 and from each one after a consuming instruction: where attempts go on).
-void ListReach(RegexProgram& program, ReachLists lists = ReachLists::kListed);
+void ListReach(RegexProgram& program);
 
 }  // namespace jstr

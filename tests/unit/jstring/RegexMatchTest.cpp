@@ -47,13 +47,29 @@ LibraryAnswer AskLibrary(const std::string& pattern, const std::string& text) {
     }
 }
 
-LibraryAnswer AskEngine(const std::string& pattern, const std::string& text,
-                        jstr::ReachLists lists = jstr::ReachLists::kListed) {
+LibraryAnswer AskEngine(const std::string& pattern, const std::string& text) {
     try {
-        return {FindRegexMatch(jstr::CompileRegex(pattern, lists), text), ""};
+        return {FindRegexMatch(pattern, text), ""};
     } catch (const RegexError& error) {
         return {std::nullopt, error.what()};
     }
+}
+
+// The answers of one compiled program for each text, each text searched twice: a short text's
+// first search moves attempts, the searches after it walk the states remembered so far.
+std::vector<LibraryAnswer> AskProgram(const std::string& pattern,
+                                      const std::vector<std::string>& texts, jstr::RegexPath path) {
+    std::vector<LibraryAnswer> answers;
+    try {
+        const jstr::RegexProgram program = jstr::CompileRegex(pattern, path);
+        for (const std::string& text : texts) {
+            answers.push_back({FindRegexMatch(program, text), ""});
+            answers.push_back({FindRegexMatch(program, text), ""});
+        }
+    } catch (const RegexError& error) {
+        answers.assign(texts.size() * 2, {std::nullopt, error.what()});
+    }
+    return answers;
 }
 
 struct SideBySideCase {
@@ -63,14 +79,16 @@ struct SideBySideCase {
 
 class RegexSideBySideTest : public ::testing::TestWithParam<SideBySideCase> {};
 
-// Both ways of following attempts: along the reach lists and walking every step.
+// Both paths: reach lists and remembered states, and the plain walk at every step.
 TEST_P(RegexSideBySideTest, AgreesWithTheStandardLibrary) {
-    for (const std::string& text : GetParam().texts) {
-        const LibraryAnswer expected = AskLibrary(GetParam().pattern, text);
-        for (const auto lists : {jstr::ReachLists::kListed, jstr::ReachLists::kWalked}) {
-            const LibraryAnswer actual = AskEngine(GetParam().pattern, text, lists);
-            EXPECT_EQ(expected.offset, actual.offset) << GetParam().pattern << " on " << text;
-            EXPECT_EQ(expected.error, actual.error) << GetParam().pattern;
+    const std::vector<std::string>& texts = GetParam().texts;
+    for (const auto path : {jstr::RegexPath::kFast, jstr::RegexPath::kPlain}) {
+        const std::vector<LibraryAnswer> answers = AskProgram(GetParam().pattern, texts, path);
+        for (std::size_t at = 0; at < answers.size(); ++at) {
+            const LibraryAnswer expected = AskLibrary(GetParam().pattern, texts[at / 2]);
+            EXPECT_EQ(expected.offset, answers[at].offset)
+                << GetParam().pattern << " on " << texts[at / 2];
+            EXPECT_EQ(expected.error, answers[at].error) << GetParam().pattern;
         }
     }
 }
@@ -238,7 +256,7 @@ TEST(RegexSearchTest, ThePollIsCalledAsTheTextIsWalked) {
 }
 
 // A search started from another's poll (a macro run while the break key's question waits)
-// works on lists of its own and leaves the outer search's attempts alone.
+// works on lists of its own and leaves the outer search's attempts and states alone.
 TEST(RegexSearchTest, ASearchInAPollLeavesTheOuterSearchIntact) {
     const jstr::RegexProgram outer = jstr::CompileRegex("(ab)+c");
     const jstr::RegexProgram inner = jstr::CompileRegex("b+a");
@@ -250,12 +268,55 @@ TEST(RegexSearchTest, ASearchInAPollLeavesTheOuterSearchIntact) {
     EXPECT_EQ(1u, innerFound);
 }
 
+// The states of some programs outgrow the table (a match of "a" eleven characters before the
+// end), others tell too many characters apart to keep a table per state (160 kanji, each
+// alone in its class): their searches go on moving attempts and find what the plain walk finds.
+TEST(RegexStatesTest, ProgramsBeyondTheTableFindWhatThePlainWalkFinds) {
+    std::vector<std::string> kanji;
+    for (int lead = 0x89; lead < 0x8E; ++lead) {
+        for (int trail = 0x40; trail < 0x80; trail += 2) {
+            kanji.push_back({static_cast<char>(lead), static_cast<char>(trail)});
+        }
+    }
+    std::string alternatives;
+    for (const std::string& one : kanji) alternatives += (alternatives.empty() ? "" : "|") + one;
+    const struct {
+        std::string pattern;
+        std::vector<std::string> letters;  // the texts: these at random, then the tail
+        std::string tail;
+    } cases[] = {
+        {"a(a|b){11}c", {"a", "b"}, "c"},
+        {"(" + alternatives + ")+x", {kanji[0], kanji[77], kanji[159], "\x89\x41", "a"}, "x"},
+    };
+    unsigned random = 12345;
+    const auto textOf = [&random](const std::vector<std::string>& letters, std::size_t length) {
+        std::string text;
+        for (std::size_t at = 0; at < length; ++at) {
+            random = random * 1103515245 + 12345;
+            text += letters[(random >> 16) % letters.size()];
+        }
+        return text;
+    };
+    std::size_t found = 0;
+    for (const auto& test : cases) {
+        const jstr::RegexProgram fast = jstr::CompileRegex(test.pattern);
+        const jstr::RegexProgram plain = jstr::CompileRegex(test.pattern, jstr::RegexPath::kPlain);
+        for (const std::size_t length : {40, 41, 300, 301, 3000}) {
+            const std::string text = textOf(test.letters, length) + test.tail;
+            const auto expected = FindRegexMatch(plain, text);
+            EXPECT_EQ(expected, FindRegexMatch(fast, text)) << test.pattern << " over " << length;
+            found += expected.has_value();
+        }
+    }
+    EXPECT_LE(3u, found);  // the texts are not all without a match
+}
+
 // Reach lists are kept while they stay short; a program whose every instruction reaches most of
 // the others (optional pieces repeated) is walked instead. The first bytes a match can begin
 // with are known either way.
 TEST(RegexReachTest, ListsAreBoundedAndStartBytesAreExact) {
     EXPECT_FALSE(jstr::CompileRegex("[0-9]+:[0-9]+ (INFO|WARN)").reachBegin.empty());
-    EXPECT_TRUE(jstr::CompileRegex("[0-9]+", jstr::ReachLists::kWalked).reachBegin.empty());
+    EXPECT_TRUE(jstr::CompileRegex("[0-9]+", jstr::RegexPath::kPlain).reachBegin.empty());
     EXPECT_TRUE(jstr::CompileRegex("(.?.?.?.?.?.?.?.?.?){999}b").reachBegin.empty());
     const auto bytes = [](std::string listed) {
         std::bitset<256> set;
