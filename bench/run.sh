@@ -7,7 +7,8 @@
 #
 #   bench/run.sh                 B0-B4 (B4: one `vesk reader-input.lisp`, a load of 3,892 cells)
 #                                and the workloads of bench/workloads (B2 is the fib one):
-#                                tak, collatz, form (a 10,000-line CSV, made here), jwalk and
+#                                tak, collatz, form (a 10,000-line CSV, made here), regex (one
+#                                fixed pattern matched 200,000 times; no Lua twin), jwalk and
 #                                jwalk2 (a Japanese text walked at N and 2N characters, vesk only),
 #                                split and split2 (split-string over 262,144 and 524,288 fields,
 #                                vesk only)
@@ -19,7 +20,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 BENCH=$(realpath -m "${BENCH:-$root/../shared/bench}")
 RUNS=${RUNS:-5}
 WARMUP=${WARMUP:-1}
-benches=${*:-b0 b1 b2 b3 b4 tak collatz form jwalk jwalk2 split split2}
+benches=${*:-b0 b1 b2 b3 b4 tak collatz form regex jwalk jwalk2 split split2}
 WORK=$root/bench/workloads
 
 source "$root/bench/vesk-lib.sh"
@@ -46,7 +47,7 @@ expected() {  # peer bench -> output, blanks squeezed
     vesk:b4) echo "" ;;
     *:b0) echo 0 ;; *:b1) echo 4095 ;; *:b2) echo 3928360 ;; *:b3) echo 344616 ;;
     *:b4) echo "150 3339 553 1000" ;;
-    *:tak) echo 140 ;; *:collatz) echo 2864311 ;; *:form) echo 2395000 ;;
+    *:tak) echo 140 ;; *:collatz) echo 2864311 ;; *:form) echo 2395000 ;; *:regex) echo 200000 ;;
     *:jwalk) echo 3847 ;; *:jwalk2) echo 7693 ;;
     *:split) echo 262144 ;; *:split2) echo 524288 ;;
   esac
@@ -66,6 +67,7 @@ for b in $benches; do
     # B4 is vesk's own: one load in a fresh process (the peers' b4 parses 1,000 times); the
     # Japanese walk and the split are too: they time vesk at N against vesk at 2N.
     [[ ($b == b4 || $b == jwalk* || $b == split*) && $p != vesk ]] && continue
+    [[ $b == regex && $p == lua5.4 ]] && continue
     read -r -a cmd <<<"$(command_for "$p" "$b")"
     want=$(expected "$p" "$b")
     : >"$tmp/times"
