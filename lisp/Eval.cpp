@@ -217,18 +217,26 @@ class ParameterNames {
 // Binds each parameter, at the call's new level, to its argument's value (made before, in the
 // caller's scope), and evaluates the definition's body.
 Cell Interpreter::RunUserFunction(int symbolIndex, int holder, int parameterCount, Cell* values) {
-    const FunctionShape& shape = ShapeOf(symbolIndex, holder);
-    symbols_.RaiseBindingLevel();
+    FunctionShape& shape = ShapeOf(symbolIndex, holder);
+    if (shape.namedFor != parameterCount) NameParameters(shape, parameterCount);
+    symbols_.EnterCall(shape.parameterNames.data(), shape.parameterIndices.data(), values,
+                       parameterCount);
+    Cell result = EvalBody(shape.body, 1, shape.bodyLength, true);
+    symbols_.LeaveLocals(parameterCount);
+    return result;
+}
+
+// The names a call binds, read from the parameter list as NextArg reads it.
+void Interpreter::NameParameters(FunctionShape& shape, int parameterCount) {
+    shape.parameterNames.clear();
+    shape.parameterIndices.clear();
     ParameterNames names(*this, shape.params);
     for (int i = 0; i < parameterCount; ++i) {
-        const int local = symbols_.CreateLocal(names.Current());
-        if (i + 1 < parameterCount) names.Step();  // the list is read as NextArg reads it
-        MoveValueParts(symbols_.Slot(local), values[i]);
+        shape.parameterNames.push_back(names.Current());
+        shape.parameterIndices.push_back(Names().IndexOf(names.Current()));
+        if (i + 1 < parameterCount) names.Step();
     }
-    Cell result = EvalBody(shape.body, 1, shape.bodyLength, true);
-    symbols_.PopLocals(parameterCount);
-    symbols_.LowerBindingLevel();
-    return result;
+    shape.namedFor = parameterCount;
 }
 
 // The parameter list (NthElement 3) and the body (CellCdr three times, and its length) of a
@@ -237,6 +245,7 @@ Cell Interpreter::RunUserFunction(int symbolIndex, int holder, int parameterCoun
 void Interpreter::LearnShape(int holder, FunctionShape& shape) {
     const Cell& definition = CellAt(holder);
     shape.holder = holder;
+    shape.namedFor = -1;
     shape.params = NthElement(3, definition);
     shape.body = CellCdr(CellCdr(CellCdr(definition)));
     shape.bodyLength = ListLength(shape.body);

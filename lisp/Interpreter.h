@@ -230,10 +230,15 @@ class Interpreter : private PlanRunner {
         Cell params;
         Cell body;
         int bodyLength = 0;
+        // The names a call with namedFor arguments binds (-1: none yet), and their exact indices.
+        int namedFor = -1;
+        std::vector<Text> parameterNames;
+        std::vector<std::int32_t> parameterIndices;
     };
     // The shape of the function's definition held at `holder`, worked out once per definition.
-    const FunctionShape& ShapeOf(int symbolIndex, int holder);
+    FunctionShape& ShapeOf(int symbolIndex, int holder);
     void LearnShape(int holder, FunctionShape& shape);
+    void NameParameters(FunctionShape& shape, int parameterCount);
     // The row for the name exactly as written; nullptr when the name is no registered built-in
     // name (a call written in capitals), which leaves the default result.
     const BuiltinEntry* FindBuiltin(int attribute, const Text& name, LocationId location);

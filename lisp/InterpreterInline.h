@@ -153,7 +153,7 @@ Cell Interpreter::CallWithArguments(int symbolIndex, int parameterCount, NextVal
     return RunUserFunction(symbolIndex, holder, parameterCount, argumentValues_.data() + first);
 }
 
-inline const Interpreter::FunctionShape& Interpreter::ShapeOf(int symbolIndex, int holder) {
+inline Interpreter::FunctionShape& Interpreter::ShapeOf(int symbolIndex, int holder) {
     FunctionShape& shape = shapes_[static_cast<std::size_t>(symbolIndex)];
     if (shape.holder != holder) LearnShape(holder, shape);
     return shape;

@@ -189,8 +189,7 @@ Cell SpecialForms::Dotimes(std::string_view name, Cell& args) {
         Cell value = in_.EvalBody(args, 1, bodyLength);
         if (StopsLoop(value)) break;
     }
-    in_.Symbols().PopLocals(1);
-    in_.Symbols().LowerBindingLevel();
+    in_.Symbols().LeaveLocals(1);
     return resultForm;
 }
 
@@ -355,8 +354,7 @@ Cell SpecialForms::Let(std::string_view name, Cell& args) {
         in_.Symbols().SetValue(local, value);
     }
     Cell result = in_.EvalBody(body, 1, in_.ListLength(body));
-    in_.Symbols().PopLocals(count);
-    in_.Symbols().LowerBindingLevel();
+    in_.Symbols().LeaveLocals(count);
     return result;
 }
 

@@ -83,6 +83,11 @@ void SymbolTable::HashInsert(int index) {
 
 // HashInsert of a symbol in the table whose stored name has the given index.
 void SymbolTable::EnterIndex(int index, std::int32_t nameIndex) {
+    AddToIndex(index, nameIndex);
+    ++lookupEpoch_;
+}
+
+void SymbolTable::AddToIndex(int index, std::int32_t nameIndex) {
     const int bucket = names_.Bucket(nameIndex);
     const auto b = static_cast<std::size_t>(bucket);
     if (nodes_[b].symbol == 0) {
@@ -102,7 +107,6 @@ void SymbolTable::EnterIndex(int index, std::int32_t nameIndex) {
         symbolNode_[static_cast<std::size_t>(index)] = free;
     }
     LinkSameName(index, nameIndex);
-    ++lookupEpoch_;
 }
 
 // Puts a symbol entering the hash index at the head of its name's list.
@@ -135,6 +139,11 @@ void SymbolTable::HashRemove(int index) {
 
 // HashRemove of a symbol in the table.
 void SymbolTable::LeaveIndex(int index) {
+    TakeFromIndex(index);
+    ++lookupEpoch_;
+}
+
+void SymbolTable::TakeFromIndex(int index) {
     const std::int32_t nameIndex = Slot(index).nameIndex;
     const int bucket = names_.Bucket(nameIndex);
     const auto b = static_cast<std::size_t>(bucket);
@@ -145,7 +154,6 @@ void SymbolTable::LeaveIndex(int index) {
         throw LispError("Err:ハッシュ表削除でエラーが発生しました");
     }
     UnlinkSameName(index, nameIndex);
-    ++lookupEpoch_;
     symbolNode_[static_cast<std::size_t>(index)] = 0;
 
     auto freeNode = [this](int n) {
@@ -179,13 +187,24 @@ void SymbolTable::LeaveIndex(int index) {
     }
 }
 
+void SymbolTable::PopLocals(int n) {
+    RemoveLocals(n);
+    ++lookupEpoch_;
+}
+
+void SymbolTable::LeaveLocals(int n) {
+    RemoveLocals(n);
+    --bindingLevel_;
+    ++lookupEpoch_;
+}
+
 // The binding form's own locals are the newest symbols of its level: names read while it ran
 // are globals, and the forms nested in it have removed theirs.
-void SymbolTable::PopLocals(int n) {
+void SymbolTable::RemoveLocals(int n) {
     for (int index = count_; n > 0 && index > 0; --index) {
         const Symbol& symbol = Slot(index);
         if (symbol.vacant || symbol.level != bindingLevel_) continue;
-        LeaveIndex(index);
+        TakeFromIndex(index);
         Vacate(index);
         --n;
     }
@@ -203,15 +222,29 @@ void SymbolTable::Vacate(int index) {
 }
 
 int SymbolTable::CreateLocal(const Text& name) {
+    const int index = NewLocal(name, names_.IndexOf(name));
+    ++lookupEpoch_;
+    return index;
+}
+
+void SymbolTable::EnterCall(const Text* names, const std::int32_t* nameIndices, Cell* values,
+                            int count) {
+    ++bindingLevel_;
+    for (int i = 0; i < count; ++i)
+        MoveValueParts(Slot(NewLocal(names[i], nameIndices[i])), values[i]);
+    ++lookupEpoch_;
+}
+
+// A local variable at BindingLevel, in the index; the lookup epoch is the caller's to move on.
+int SymbolTable::NewLocal(const Text& name, std::int32_t nameIndex) {
     const int index = NewSlot();
-    const std::int32_t nameIndex = names_.IndexOf(name);
     Symbol& symbol = Slot(index);
     symbol.level = bindingLevel_;
     // The slot mostly held the same name before (the same function's parameter).
     if (!symbol.name.SharesBytes(name)) symbol.name = name;
     symbol.nameIndex = nameIndex;
     symbol.attribute = saVariable;
-    EnterIndex(index, nameIndex);
+    AddToIndex(index, nameIndex);
     return index;
 }
 

@@ -70,8 +70,13 @@ class SymbolTable {
     }
     // Creates a local variable at BindingLevel named as written; gives its index.
     int CreateLocal(const Text& name);
+    // A user function's call: the binding level rises, and a local variable of each parameter's
+    // name (its text and its exact name index) takes the value moved out of values[i].
+    void EnterCall(const Text* names, const std::int32_t* nameIndices, Cell* values, int count);
     // Removes the newest n symbols of BindingLevel.
     void PopLocals(int n);
+    // PopLocals, then the binding level falls: the end of a call or of a binding form.
+    void LeaveLocals(int n);
     void HashInsert(int index);
     void HashRemove(int index);
     const HashNode& HashNodeAt(int index) const;
@@ -83,8 +88,12 @@ class SymbolTable {
   private:
     int FindAmongOlder(int newest, bool variablesOnly) const;
     void Vacate(int index);
+    int NewLocal(const Text& name, std::int32_t nameIndex);
     void EnterIndex(int index, std::int32_t nameIndex);
+    void AddToIndex(int index, std::int32_t nameIndex);  // EnterIndex, the epoch left to the caller
     void LeaveIndex(int index);
+    void TakeFromIndex(int index);  // LeaveIndex, the epoch left to the caller
+    void RemoveLocals(int n);
     void LinkSameName(int index, std::int32_t nameIndex);
     void UnlinkSameName(int index, std::int32_t nameIndex);
 
