@@ -1,6 +1,7 @@
 // Compiled programs kept by pattern text, so that a pattern matched again and again in a loop
 // is compiled once. Small on purpose: a macro's loop uses a handful of fixed patterns, and the
-// largest programs (kMaxProgramSize instructions) make even a full cache only a few megabytes.
+// largest programs (kMaxProgramSize instructions, with their reach lists and remembered states)
+// take about a megabyte each.
 #pragma once
 
 #include <memory>

@@ -78,22 +78,28 @@ class Search {
     std::optional<std::size_t> Run() {
         const char* pos = begin_;
         RegexStates* const states = textBytes_ == 0 ? nullptr : StatesFor(program_, textBytes_);
-        if (!states) {
-            attempts_.Begin(0, true, *pos == '\0');
+        if (states) {
+            const InUse walking(*states);
+            pos = WalkStates(*states);
         } else {
-            states->inUse = true;
-            try {
-                pos = WalkStates(*states);
-            } catch (...) {
-                states->inUse = false;
-                throw;
-            }
-            states->inUse = false;
+            attempts_.Begin(0, true, textBytes_ == 0);
         }
         return MoveAttempts(pos);
     }
 
   private:
+    // Marks the states walked for as long as it lives, however the walk ends.
+    class InUse {
+      public:
+        explicit InUse(RegexStates& states) : states_(states) { states_.inUse = true; }
+        ~InUse() { states_.inUse = false; }
+        InUse(const InUse&) = delete;
+        InUse& operator=(const InUse&) = delete;
+
+      private:
+        RegexStates& states_;
+    };
+
     // Moves the attempts over the text from pos to its end or until the earliest match is sure.
     std::optional<std::size_t> MoveAttempts(const char* pos) {
         for (;;) {
@@ -127,7 +133,7 @@ class Search {
         std::fill(starts, starts + alive, 0);
         for (;;) {
             const int code = JCharCodeAt(pos);
-            const char* const after = pos + (code < 256 ? 1 : 2);
+            const char* const after = pos + (code < 256 ? 1 : 2);  // a double-byte code is >= 256
             if (*after == '\0') break;  // the last character's tests of the text's end
             poller_.Tick();
             const int charClass = states.ClassOf(code);
@@ -136,9 +142,9 @@ class Search {
             if (!move) break;
             starts[alive] = Offset(after);
             for (std::size_t rank = 0; rank < move->count; ++rank) {
-                nextStarts[rank] = starts[move->parents[rank]];
+                nextStarts[rank] = starts[static_cast<std::size_t>(move->parents[rank])];
             }
-            if (move->match >= 0) attempts_.Best() = starts[move->match];
+            if (move->match >= 0) attempts_.Best() = starts[static_cast<std::size_t>(move->match)];
             std::swap(starts, nextStarts);
             state = move->next;
             alive = move->count;

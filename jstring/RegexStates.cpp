@@ -5,10 +5,11 @@
 namespace jstr {
 namespace {
 
-// Beyond these the table would cost more memory than the searches it shortens are worth.
+// Beyond these the table would cost more memory than the searches it shortens are worth: a
+// table holds at most about a quarter of a megabyte of numbers.
 constexpr std::size_t kMaxClasses = 256;
 constexpr std::size_t kMaxStates = 1024;
-constexpr std::size_t kMaxEntries = std::size_t{1} << 18;
+constexpr std::size_t kMaxEntries = std::size_t{1} << 16;
 
 // The codes where what the program's instructions accept can change.
 std::vector<int> Cuts(const RegexProgram& program) {
@@ -17,18 +18,18 @@ std::vector<int> Cuts(const RegexProgram& program) {
         if (inst.op == RegexOp::Char) {
             cuts.push_back(inst.arg);
             cuts.push_back(inst.arg + 1);
-        } else if (inst.op == RegexOp::Class) {
-            const CharClass& set = program.classes[static_cast<std::size_t>(inst.arg)];
-            for (std::size_t byte = 1; byte < 256; ++byte) {
-                if (set.singleBytes[byte] != set.singleBytes[byte - 1]) {
-                    cuts.push_back(static_cast<int>(byte));
-                }
+        }
+    }
+    for (const CharClass& set : program.classes) {
+        for (std::size_t byte = 1; byte < 256; ++byte) {
+            if (set.singleBytes[byte] != set.singleBytes[byte - 1]) {
+                cuts.push_back(static_cast<int>(byte));
             }
-            cuts.push_back(256);
-            for (const auto& [low, high] : set.ranges) {
-                cuts.push_back(low);
-                cuts.push_back(high + 1);
-            }
+        }
+        cuts.push_back(256);
+        for (const auto& [low, high] : set.ranges) {
+            cuts.push_back(low);
+            cuts.push_back(high + 1);
         }
     }
     std::sort(cuts.begin(), cuts.end());
