@@ -63,21 +63,9 @@ void Attempts::Follow(std::vector<Thread>& list, int pc, std::size_t start, bool
 
 void Attempts::Walk(std::vector<Thread>& list, int pc, std::size_t start, bool atStart,
                     bool atEnd) {
-    pending_.push_back(pc);
-    while (!pending_.empty()) {
-        const int at = pending_.back();
-        pending_.pop_back();
-        if (!FirstVisit(at)) continue;
-        const RegexInst& inst = program_.code[static_cast<std::size_t>(at)];
-        if (inst.op == RegexOp::Jump) {
-            pending_.push_back(at + inst.arg);
-        } else if (inst.op == RegexOp::Split) {
-            pending_.push_back(at + inst.alt);
-            pending_.push_back(at + inst.arg);
-        } else if (Settle(list, at, start, atStart, atEnd)) {
-            pending_.push_back(at + 1);
-        }
-    }
+    WalkJumps(
+        program_, pc, pending_, [this](int at) { return FirstVisit(at); },
+        [&](int at) { return Settle(list, at, start, atStart, atEnd); });
 }
 
 // Whether the instruction at pc is reached for the first time at this step.

@@ -69,4 +69,28 @@ struct RegexProgram {
     mutable bool searched = false;
 };
 
+// Walks from pc over jumps and splits, depth first in the search's order (a split's first
+// target first). firstVisit(at) tells whether the walk goes on from at (once per instruction);
+// at any other instruction than a jump or a split, goesOn(at) tells whether the walk goes on
+// past it, to the next instruction.
+template <typename FirstVisit, typename GoesOn>
+void WalkJumps(const RegexProgram& program, int pc, std::vector<int>& pending,
+               FirstVisit firstVisit, GoesOn goesOn) {
+    pending.push_back(pc);
+    while (!pending.empty()) {
+        const int at = pending.back();
+        pending.pop_back();
+        if (!firstVisit(at)) continue;
+        const RegexInst& inst = program.code[static_cast<std::size_t>(at)];
+        if (inst.op == RegexOp::Jump) {
+            pending.push_back(at + inst.arg);
+        } else if (inst.op == RegexOp::Split) {
+            pending.push_back(at + inst.alt);
+            pending.push_back(at + inst.arg);
+        } else if (goesOn(at)) {
+            pending.push_back(at + 1);
+        }
+    }
+}
+
 }  // namespace jstr

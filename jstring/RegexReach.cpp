@@ -27,27 +27,20 @@ class ReachWalk {
     std::size_t From(int pc, bool throughTests, OnEnd onEnd) {
         ++walk_;
         std::size_t visits = 0;
-        pending_.push_back(pc);
-        while (!pending_.empty()) {
-            const int at = pending_.back();
-            pending_.pop_back();
+        const auto firstVisit = [this, &visits](int at) {
             std::uint32_t& seen = seenAt_[static_cast<std::size_t>(at)];
-            if (seen == walk_) continue;
+            if (seen == walk_) return false;
             seen = walk_;
             ++visits;
-            const RegexInst& inst = program_.code[static_cast<std::size_t>(at)];
-            if (inst.op == RegexOp::Jump) {
-                pending_.push_back(at + inst.arg);
-            } else if (inst.op == RegexOp::Split) {
-                pending_.push_back(at + inst.alt);
-                pending_.push_back(at + inst.arg);
-            } else if (throughTests &&
-                       (inst.op == RegexOp::TextStart || inst.op == RegexOp::TextEnd)) {
-                pending_.push_back(at + 1);
-            } else {
-                onEnd(at);
-            }
-        }
+            return true;
+        };
+        const auto goesOn = [this, throughTests, &onEnd](int at) {
+            const RegexOp op = program_.code[static_cast<std::size_t>(at)].op;
+            if (throughTests && (op == RegexOp::TextStart || op == RegexOp::TextEnd)) return true;
+            onEnd(at);
+            return false;
+        };
+        WalkJumps(program_, pc, pending_, firstVisit, goesOn);
         return visits;
     }
 
