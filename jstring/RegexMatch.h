@@ -1,7 +1,8 @@
 // string-match-reg's search: every start position in one pass over the Shift-JIS text, all
-// match attempts advanced together character by character, so the time grows linearly with the
-// text and the memory only with the pattern. No match starts or ends inside a double-byte
-// character.
+// match attempts advanced together character by character (RegexAttempts.h), so the time grows
+// linearly with the text and the memory only with the pattern. A program searched again walks
+// the states its searches remembered (RegexStates.h), a table look-up per character. No match
+// starts or ends inside a double-byte character.
 #pragma once
 
 #include <cstdint>
