@@ -64,6 +64,8 @@ RegexStates* StatesFor(const RegexProgram& program, std::size_t textBytes) {
     return states->Usable() && !states->inUse ? states : nullptr;
 }
 
+// One search of a text: the remembered states walked as far as they go, then the attempts moved
+// to the end or to the earliest match.
 class Search {
   public:
     Search(const RegexProgram& program, const char* text, std::size_t textBytes,
