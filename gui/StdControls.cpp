@@ -104,8 +104,10 @@ std::vector<std::string> Memo::lines() const {
     return SplitLines(text());
 }
 
-void Memo::addLine(const std::string& line) {
-    const std::string insert = LineToAppend(text(), line);
+void Memo::addLines(const std::vector<std::string>& lines) {
+    if (lines.empty()) return;
+    // One replacement, so one repaint, however many lines.
+    const std::string insert = LineToAppend(text(), JoinLines(lines));
     SelectEnd(handle());
     SendMessageA(handle(), EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(insert.c_str()));
 }

@@ -41,8 +41,9 @@ class Memo : public Control {
     Memo(Container& parent, const Bounds& bounds, int id, ScrollBars scrollBars = ScrollBars::None);
 
     std::vector<std::string> lines() const;
-    // Appends a line after the last one, as a user who pressed Enter at the end would.
-    void addLine(const std::string& line);
+    // Appends lines after the last one, as a user who pressed Enter at the end would.
+    void addLines(const std::vector<std::string>& lines);
+    void addLine(const std::string& line) { addLines({line}); }
     void deleteLastLine();
     void clear() { setText(""); }
 

@@ -7,7 +7,8 @@
 namespace recorder {
 namespace {
 
-// The hooks' procedures have no context of their own: the one set of the program.
+// The hooks' procedures have no context of their own: the one set of the program, set and
+// cleared on the hooks' thread.
 InputHooks* active = nullptr;
 
 // The event's own time; the clock now when the system left it out.
@@ -43,24 +44,31 @@ ButtonChange ButtonOf(WPARAM message) {
 }  // namespace
 
 InputHooks::InputHooks(HWND window, UINT changeMessage, UINT quitMessage)
-    : window_(window), changeMessage_(changeMessage), quitMessage_(quitMessage) {
+    : window_(window),
+      changeMessage_(changeMessage),
+      quitMessage_(quitMessage),
+      thread_([this] { Install(); }, [this] { Uninstall(); }) {}
+
+void InputHooks::Install() {
     active = this;
     const HINSTANCE module = GetModuleHandleA(nullptr);
     keyboard_ = SetWindowsHookExA(WH_KEYBOARD_LL, KeyboardProc, module, 0);
     mouse_ = SetWindowsHookExA(WH_MOUSE_LL, MouseProc, module, 0);
 }
 
-InputHooks::~InputHooks() {
+void InputHooks::Uninstall() {
     if (keyboard_) UnhookWindowsHookEx(keyboard_);
     if (mouse_) UnhookWindowsHookEx(mouse_);
     active = nullptr;
 }
 
 std::vector<InputChange> InputHooks::TakeChanges() {
+    const std::lock_guard<std::mutex> hold(changesLock_);
     return std::exchange(changes_, {});
 }
 
 void InputHooks::Add(const InputChange& change) {
+    const std::lock_guard<std::mutex> hold(changesLock_);
     // One message for a run of changes: the window takes them all at once.
     if (changes_.empty()) PostMessageA(window_, changeMessage_, 0, 0);
     changes_.push_back(change);

@@ -191,17 +191,21 @@ bool TForm1::OnMessage(UINT message, LRESULT& result) {
 void TForm1::RecordHookedChanges() {
     const std::vector<InputChange> changes = hooks_->TakeChanges();
     if (!recording_) return;  // what was done while stopped is not recorded
-    for (const InputChange& change : changes) AddLines(engine_->Record(change));
+    RecordChanges(changes);
 }
 
 void TForm1::Timer1Timer() {
     const auto read = [](int code) { return ReadKey(code, true); };
-    for (const InputChange& change : PollChanges(engine_->Down(), read, GetTickCount(), Pointer()))
-        AddLines(engine_->Record(change));
+    RecordChanges(PollChanges(engine_->Down(), read, GetTickCount(), Pointer()));
 }
 
-void TForm1::AddLines(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) Memo1.addLine(line);
+// The lines of a run of changes go into the memo at once: it then draws them once.
+void TForm1::RecordChanges(const std::vector<InputChange>& changes) {
+    std::vector<std::string> lines;
+    for (const InputChange& change : changes) {
+        for (std::string& line : engine_->Record(change)) lines.push_back(std::move(line));
+    }
+    Memo1.addLines(lines);
 }
 
 void TForm1::DropOwnClick() {
@@ -226,14 +230,14 @@ void TForm1::SetRecording(bool recording) {
 void TForm1::EndWithoutModifiersHeld() {
     const RecordingEnd end = engine_->Finish(Memo1.lines());
     for (std::size_t i = 0; i < end.dropLast; ++i) Memo1.deleteLastLine();
-    AddLines(end.append);
+    Memo1.addLines(end.append);
 }
 
 // A key or button pressed while stopped and still down is recorded now, wherever it went.
 void TForm1::RecordChangesSinceStop() {
     const auto read = [](int code) { return ReadKey(code, false); };
     for (const InputChange& change : PollChanges(engine_->Down(), read, GetTickCount(), Pointer()))
-        AddLines(engine_->RecordResumed(change));
+        Memo1.addLines(engine_->RecordResumed(change));
 }
 
 WindowBounds TForm1::OuterBounds() const {

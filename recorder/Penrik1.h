@@ -31,7 +31,7 @@ class TForm1 : public gui::Form {
 
     bool OnMessage(UINT message, LRESULT& result);
     void RecordHookedChanges();
-    void AddLines(const std::vector<std::string>& lines);
+    void RecordChanges(const std::vector<InputChange>& changes);
     // Drops the last line when it is the click that pressed one of this window's buttons.
     void DropOwnClick();
     // Stopping ends the recording with no modifier held; resuming records what changed since.

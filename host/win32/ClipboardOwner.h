@@ -6,14 +6,13 @@
 
 #include <windows.h>
 
-#include <thread>
+#include "MessageThread.h"
 
 namespace host {
 
 class ClipboardOwner {
   public:
     ClipboardOwner();
-    ~ClipboardOwner();
     ClipboardOwner(const ClipboardOwner&) = delete;
     ClipboardOwner& operator=(const ClipboardOwner&) = delete;
 
@@ -21,11 +20,9 @@ class ClipboardOwner {
     HWND Window() const { return window_; }
 
   private:
-    void Run(HANDLE ready);
-
     HWND window_ = nullptr;
-    DWORD threadId_ = 0;
-    std::thread thread_;
+    // Last: the window goes with its thread before anything else of the owner.
+    MessageThread thread_;
 };
 
 }  // namespace host

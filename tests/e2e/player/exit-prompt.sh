@@ -28,8 +28,14 @@ touch "$go"
 expect_prompt_exit "halt"
 
 player_script "$E2E_OUT/idle.l" "(setq a 1)"
+# Wine lets go of a synthesized key when one of its windows takes the focus (the player's, just
+# after it appeared): the key is pressed again until the window has gone.
 player_start "-f=$(player_winpath "$E2E_OUT/idle.l")"
-e2e_driver key-down ESCAPE
+for _ in 1 2 3; do
+    e2e_driver key-down ESCAPE
+    e2e_driver wait-gone "$TITLE" --timeout 5000 && break
+    e2e_driver key-up ESCAPE
+done
 expect_prompt_exit "the break key"
 e2e_driver key-up ESCAPE
 
