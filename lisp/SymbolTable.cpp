@@ -47,7 +47,8 @@ Symbol& SymbolTable::At(int index) {
     return Slot(index);
 }
 
-const HashNode& SymbolTable::HashNodeAt(int index) const {
+const HashNode& SymbolTable::HashNodeAt(int index) {
+    ChainWaiting();
     return nodes_.at(static_cast<std::size_t>(index));
 }
 
@@ -83,11 +84,17 @@ void SymbolTable::HashInsert(int index) {
 
 // HashInsert of a symbol in the table whose stored name has the given index.
 void SymbolTable::EnterIndex(int index, std::int32_t nameIndex) {
+    ChainWaiting();
     AddToIndex(index, nameIndex);
     ++lookupEpoch_;
 }
 
 void SymbolTable::AddToIndex(int index, std::int32_t nameIndex) {
+    AddToChain(index, nameIndex);
+    LinkSameName(index, nameIndex);
+}
+
+void SymbolTable::AddToChain(int index, std::int32_t nameIndex) {
     const int bucket = names_.Bucket(nameIndex);
     const auto b = static_cast<std::size_t>(bucket);
     if (nodes_[b].symbol == 0) {
@@ -106,7 +113,16 @@ void SymbolTable::AddToIndex(int index, std::int32_t nameIndex) {
         bucketLast_[b] = free;
         symbolNode_[static_cast<std::size_t>(index)] = free;
     }
-    LinkSameName(index, nameIndex);
+}
+
+// Enters the waiting locals in the order they came. There is a node for each: there are as many
+// overflow nodes as symbol slots.
+void SymbolTable::ChainEachWaiting() {
+    for (int i = 0; i < waitingCount_; ++i) {
+        const int index = waiting_[static_cast<std::size_t>(i)];
+        AddToChain(index, Slot(index).nameIndex);
+    }
+    waitingCount_ = 0;
 }
 
 // Puts a symbol entering the hash index at the head of its name's list.
@@ -139,6 +155,7 @@ void SymbolTable::HashRemove(int index) {
 
 // HashRemove of a symbol in the table.
 void SymbolTable::LeaveIndex(int index) {
+    ChainWaiting();
     TakeFromIndex(index);
     ++lookupEpoch_;
 }
@@ -146,7 +163,6 @@ void SymbolTable::LeaveIndex(int index) {
 void SymbolTable::TakeFromIndex(int index) {
     const std::int32_t nameIndex = Slot(index).nameIndex;
     const int bucket = names_.Bucket(nameIndex);
-    const auto b = static_cast<std::size_t>(bucket);
     const int node = symbolNode_[static_cast<std::size_t>(index)];
     // The node that holds the symbol, when it is in its bucket's chain at all.
     const bool inChain = node == bucket || (node > kHashBuckets && node <= kHashNodes);
@@ -156,6 +172,7 @@ void SymbolTable::TakeFromIndex(int index) {
     UnlinkSameName(index, nameIndex);
     symbolNode_[static_cast<std::size_t>(index)] = 0;
 
+    const auto b = static_cast<std::size_t>(bucket);
     auto freeNode = [this](int n) {
         nodes_[static_cast<std::size_t>(n)] = HashNode{0, freeNodeHead_};
         nodePrevious_[static_cast<std::size_t>(n)] = 0;
@@ -204,10 +221,22 @@ void SymbolTable::RemoveLocals(int n) {
     for (int index = count_; n > 0 && index > 0; --index) {
         const Symbol& symbol = Slot(index);
         if (symbol.vacant || symbol.level != bindingLevel_) continue;
-        TakeFromIndex(index);
+        RemoveLocal(index);
         Vacate(index);
         --n;
     }
+}
+
+// The newest waiting local leaves without having entered its chain; any other enters the
+// waiting ones first, so that the chains change as the documented algorithms change them.
+void SymbolTable::RemoveLocal(int index) {
+    if (waitingCount_ > 0 && waiting_[static_cast<std::size_t>(waitingCount_ - 1)] == index) {
+        --waitingCount_;
+        UnlinkSameName(index, Slot(index).nameIndex);
+        return;
+    }
+    ChainWaiting();
+    TakeFromIndex(index);
 }
 
 // Frees a removed symbol's slot: the top one shrinks the table, one below stays empty (a global
@@ -244,7 +273,12 @@ int SymbolTable::NewLocal(const Text& name, std::int32_t nameIndex) {
     if (!symbol.name.SharesBytes(name)) symbol.name = name;
     symbol.nameIndex = nameIndex;
     symbol.attribute = saVariable;
-    AddToIndex(index, nameIndex);
+    if (deferChains_) {
+        LinkSameName(index, nameIndex);
+        waiting_[static_cast<std::size_t>(waitingCount_++)] = static_cast<std::int16_t>(index);
+    } else {
+        AddToIndex(index, nameIndex);
+    }
     return index;
 }
 
@@ -253,6 +287,7 @@ void SymbolTable::Reset() {
     vacantSlots_.clear();
     bindingLevel_ = 0;
     ++lookupEpoch_;
+    waitingCount_ = 0;
     symbols_.fill(Symbol());
     for (int i = 1; i <= kHashBuckets; ++i) nodes_[static_cast<std::size_t>(i)] = HashNode{0, 0};
     freeNodeHead_ = kHashBuckets + 1;

@@ -79,8 +79,19 @@ class SymbolTable {
     void LeaveLocals(int n);
     void HashInsert(int index);
     void HashRemove(int index);
-    const HashNode& HashNodeAt(int index) const;
-    int FreeNodeHead() const { return freeNodeHead_; }
+    // The hash index's nodes as the documented algorithms leave them: locals still waiting to
+    // enter their chains enter them first.
+    const HashNode& HashNodeAt(int index);
+    int FreeNodeHead() {
+        ChainWaiting();
+        return freeNodeHead_;
+    }
+    // Whether new locals wait outside the chains (on unless turned off); either way the chains
+    // read the same.
+    void DeferChains(bool defer) {
+        ChainWaiting();
+        deferChains_ = defer;
+    }
     // Empties the table (the interpreter does so before first use); the name table keeps its
     // spellings.
     void Reset();
@@ -91,8 +102,14 @@ class SymbolTable {
     int NewLocal(const Text& name, std::int32_t nameIndex);
     void EnterIndex(int index, std::int32_t nameIndex);
     void AddToIndex(int index, std::int32_t nameIndex);  // EnterIndex, the epoch left to the caller
+    void AddToChain(int index, std::int32_t nameIndex);
     void LeaveIndex(int index);
     void TakeFromIndex(int index);  // LeaveIndex, the epoch left to the caller
+    void ChainWaiting() {
+        if (waitingCount_ != 0) ChainEachWaiting();
+    }
+    void ChainEachWaiting();
+    void RemoveLocal(int index);
     void RemoveLocals(int n);
     void LinkSameName(int index, std::int32_t nameIndex);
     void UnlinkSameName(int index, std::int32_t nameIndex);
@@ -109,6 +126,12 @@ class SymbolTable {
     std::array<std::int32_t, kHashBuckets + 1> bucketLast_{};
     std::array<std::int32_t, kSymbolCount + 1> symbolNode_{};
     int freeNodeHead_ = kHashBuckets + 1;
+    // Locals not yet in their chains, oldest first. A local that leaves before any other change
+    // of the chains, the newest first, would leave them as it found them: such a local never
+    // enters them. Anything else that reads or changes the chains enters these first.
+    std::array<std::int16_t, kSymbolCount> waiting_{};
+    int waitingCount_ = 0;
+    bool deferChains_ = true;
     NameTable names_;
 };
 

@@ -1,4 +1,6 @@
 // Cells, symbols and the hash index: limits, folding, levels and the free list.
+#include <random>
+
 #include "AutomationRegistry.h"
 #include "LispFixture.h"
 #include "NameTable.h"
@@ -248,6 +250,130 @@ TEST_F(Symbols, ReadGlobalVarSeesTheVisibleBinding) {
     EXPECT_EQ(value.carText, "x");
     lisp.ReadGlobalVar("no-such-name", value);
     EXPECT_EQ(value.carType, lisp::ctUnset);
+}
+
+// Locals waiting outside the hash chains: whatever is done, in whatever order, the chains, the
+// free list and every lookup read as in a table whose locals enter their chains at once.
+class DeferredChains : public LispFixture {
+  protected:
+    DeferredChains()
+        : eager(eagerHost,
+                test_support::PlayerEmbeddingWith(eagerHost, eagerPlayer, {TestBuiltins()})) {
+        eager.InitInterpreter();
+        eager.Symbols().DeferChains(false);
+    }
+
+    // Both tables alike, lookups always, the chains (which enter the waiting locals) when asked.
+    void ExpectAlike(bool chains, const std::string& after) {
+        lisp::SymbolTable& a = lisp.Symbols();
+        lisp::SymbolTable& b = eager.Symbols();
+        ASSERT_EQ(a.Count(), b.Count()) << after;
+        ASSERT_EQ(a.BindingLevel(), b.BindingLevel()) << after;
+        for (const std::string& name : names) ASSERT_EQ(a.Lookup(name), b.Lookup(name)) << after;
+        if (!chains) return;
+        ASSERT_EQ(a.FreeNodeHead(), b.FreeNodeHead()) << after;
+        for (int n = 1; n <= lisp::kHashNodes; ++n) {
+            ASSERT_EQ(a.HashNodeAt(n).symbol, b.HashNodeAt(n).symbol) << after << " node " << n;
+            ASSERT_EQ(a.HashNodeAt(n).next, b.HashNodeAt(n).next) << after << " node " << n;
+        }
+    }
+
+    FakeHost eagerHost;
+    session::PlayerState eagerPlayer;
+    lisp::Interpreter eager;
+    // Names of a few buckets, several sharing one, and one in capitals.
+    std::vector<std::string> names{"x", "y", "z", "a", "b", "X", "q4", "q17", "q30"};
+};
+
+TEST_F(DeferredChains, ScriptsLeaveTheChainsAsIfEveryLocalHadEnteredThem) {
+    const char* scripts[] = {
+        "(defun f (x y) (+ x y)) (f 1 2) (f (f 1 2) (f 3 4))",
+        "(defun g (x) (let ((y x) (z 2)) (dotimes (a 3) (setq b a)) (+ y z))) (g 5)",
+        // Globals first read inside a call enter between the locals.
+        "(defun h (x) (load-string \"(setq q17 x)\") x) (h 1)",
+        // An error leaves its locals bound until the next initialisation.
+        "(defun e (x y) (car x)) (e 1 2)",
+        "(defun r (x) (if (< x 1) 0 (+ 1 (r (- x 1))))) (r 20)",
+    };
+    for (const char* script : scripts) {
+        EXPECT_EQ(test_support::ReportOf([&] { test_support::RunConsole(lisp, script); }),
+                  test_support::ReportOf([&] { test_support::RunConsole(eager, script); }));
+        ExpectAlike(false, script);
+        ExpectAlike(true, script);
+    }
+}
+
+// Random binding, removal and entering, the chains compared at random moments (reading them
+// enters the waiting locals, so they are not read after every step).
+TEST_F(DeferredChains, AnyOrderOfStepsLeavesTheChainsAsIfEveryLocalHadEnteredThem) {
+    std::mt19937 random(7);
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    std::vector<int> frames;  // the locals of each open binding, innermost last
+    int restarts = 0;
+    const auto both = [&](const std::string& what, const auto& step) {
+        const std::string a = test_support::ReportOf([&] { step(lisp.Symbols()); });
+        const std::string b = test_support::ReportOf([&] { step(eager.Symbols()); });
+        ASSERT_EQ(a, b) << what;
+        ExpectAlike(pick(6) == 0, what);
+    };
+    for (int i = 0; i < 20000 && !HasFatalFailure(); ++i) {
+        const std::string name =
+            names[static_cast<std::size_t>(pick(static_cast<int>(names.size())))];
+        const int locals = pick(4);
+        switch (pick(8)) {
+            case 0:
+                both("intern " + name,
+                     [&](lisp::SymbolTable& t) { t.Intern(name, lisp::saVariable); });
+                break;
+            case 1:
+            case 2: {  // a call of a function of up to three parameters
+                std::vector<lisp::Text> texts;
+                std::vector<std::int32_t> indices;
+                for (int p = 0; p < locals; ++p) {
+                    texts.emplace_back(
+                        names[static_cast<std::size_t>(pick(static_cast<int>(names.size())))]);
+                }
+                both("call", [&](lisp::SymbolTable& t) {
+                    indices.clear();
+                    for (const lisp::Text& text : texts) indices.push_back(t.Names().IndexOf(text));
+                    std::vector<lisp::Cell> values(texts.size());
+                    t.EnterCall(texts.data(), indices.data(), values.data(), locals);
+                });
+                frames.push_back(locals);
+                break;
+            }
+            case 3:  // a let
+                both("let", [&](lisp::SymbolTable& t) {
+                    t.RaiseBindingLevel();
+                    for (int p = 0; p < locals; ++p) t.CreateLocal(lisp::Text(name));
+                });
+                frames.push_back(locals);
+                break;
+            case 4:
+            case 5:
+                if (frames.empty()) break;
+                both("leave", [&](lisp::SymbolTable& t) { t.LeaveLocals(frames.back()); });
+                frames.pop_back();
+                break;
+            case 6: {
+                const int index = 1 + pick(lisp.Symbols().Count());
+                both("remove " + std::to_string(index),
+                     [&](lisp::SymbolTable& t) { t.HashRemove(index); });
+                break;
+            }
+            default:  // an error: the bindings stay where they are
+                if (pick(16) == 0) frames.clear();
+                break;
+        }
+        if (lisp.Symbols().Count() > lisp::kSymbolCount - 8) {  // full: both start again
+            ++restarts;
+            lisp.InitInterpreter();
+            eager.InitInterpreter();
+            frames.clear();
+        }
+    }
+    ExpectAlike(true, "at the end");
+    EXPECT_GT(restarts, 0);  // the steps went up to the table's limit
 }
 
 TEST_F(Symbols, ASecondInitialisationStartsEmpty) {
