@@ -44,6 +44,7 @@ class Text {
     Text(Text&& other) noexcept : block_(other.block_) { other.block_ = nullptr; }
     Text& operator=(const Text& other) noexcept {
         Block* const incoming = other.block_;
+        if (incoming == block_) return *this;  // mostly two empty texts (a number's value)
         if (incoming) ++incoming->refs;  // first: other may be this text
         if (block_ && --block_->refs == 0) Free(block_);
         block_ = incoming;
