@@ -163,6 +163,7 @@ void SymbolTable::LeaveIndex(int index) {
 void SymbolTable::TakeFromIndex(int index) {
     const std::int32_t nameIndex = Slot(index).nameIndex;
     const int bucket = names_.Bucket(nameIndex);
+    const auto b = static_cast<std::size_t>(bucket);
     const int node = symbolNode_[static_cast<std::size_t>(index)];
     // The node that holds the symbol, when it is in its bucket's chain at all.
     const bool inChain = node == bucket || (node > kHashBuckets && node <= kHashNodes);
@@ -172,7 +173,6 @@ void SymbolTable::TakeFromIndex(int index) {
     UnlinkSameName(index, nameIndex);
     symbolNode_[static_cast<std::size_t>(index)] = 0;
 
-    const auto b = static_cast<std::size_t>(bucket);
     auto freeNode = [this](int n) {
         nodes_[static_cast<std::size_t>(n)] = HashNode{0, freeNodeHead_};
         nodePrevious_[static_cast<std::size_t>(n)] = 0;
@@ -227,8 +227,8 @@ void SymbolTable::RemoveLocals(int n) {
     }
 }
 
-// The newest waiting local leaves without having entered its chain; any other enters the
-// waiting ones first, so that the chains change as the documented algorithms change them.
+// The newest waiting local leaves without having entered its chain; before any other leaves,
+// the waiting ones enter theirs, so that the chains change as if every local were in its chain.
 void SymbolTable::RemoveLocal(int index) {
     if (waitingCount_ > 0 && waiting_[static_cast<std::size_t>(waitingCount_ - 1)] == index) {
         --waitingCount_;

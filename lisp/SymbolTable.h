@@ -79,8 +79,8 @@ class SymbolTable {
     void LeaveLocals(int n);
     void HashInsert(int index);
     void HashRemove(int index);
-    // The hash index's nodes as the documented algorithms leave them: locals still waiting to
-    // enter their chains enter them first.
+    // The hash index's nodes as if every local had entered its chain when it was made: the
+    // locals still waiting enter theirs first.
     const HashNode& HashNodeAt(int index);
     int FreeNodeHead() {
         ChainWaiting();

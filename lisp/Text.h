@@ -45,7 +45,7 @@ class Text {
     Text& operator=(const Text& other) noexcept {
         Block* const incoming = other.block_;
         if (incoming == block_) return *this;  // mostly two empty texts (a number's value)
-        if (incoming) ++incoming->refs;  // first: other may be this text
+        if (incoming) ++incoming->refs;
         if (block_ && --block_->refs == 0) Free(block_);
         block_ = incoming;
         return *this;
