@@ -1,19 +1,17 @@
 #include "MessageThread.h"
 
-#include <future>
 #include <utility>
 
 namespace host {
 
 MessageThread::MessageThread(std::function<void()> begin, std::function<void()> end) {
-    std::promise<DWORD> started;
-    std::future<DWORD> threadId = started.get_future();
-    thread_ = std::thread([this, &started, &begin, end = std::move(end)]() mutable {
+    std::future<DWORD> threadId = started_.get_future();
+    thread_ = std::thread([this, &begin, end = std::move(end)]() mutable {
         MSG msg;
         // The queue exists before anyone can post WM_QUIT to it.
         PeekMessageA(&msg, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
         begin();
-        started.set_value(GetCurrentThreadId());
+        started_.set_value(GetCurrentThreadId());
         Run(std::move(end));
     });
     threadId_ = threadId.get();

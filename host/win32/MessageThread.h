@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <future>
 #include <thread>
 
 namespace host {
@@ -22,6 +23,9 @@ class MessageThread {
     // Reads messages until WM_QUIT, then runs end.
     static void Run(std::function<void()> end);
 
+    // A member, not the constructor's: the thread may still be inside set_value when the
+    // constructor has its answer and returns.
+    std::promise<DWORD> started_;
     DWORD threadId_ = 0;
     std::thread thread_;
 };
