@@ -86,8 +86,9 @@ expect_filled() {
             e2e_fail "$what: ${EDITS[i]} reads \"$(e2e_text "$SPARLO" "${EDITS[i]}")\", not \"${FILLED[i]}\""
     done
 }
+# Gone even as a hidden window: the macro's activate-window would find that one too.
 e2e_driver close "$SPARLO" --class TForm1
-e2e_driver wait-gone "$SPARLO" --class TForm1 || e2e_fail "Sparlo did not close"
+e2e_driver wait-gone "$SPARLO" --class TForm1 --any || e2e_fail "Sparlo did not close"
 e2e_driver activate "$TITLE" --then keys CONTROL+ALT+M
 player_menu_choose 1 6
 e2e_driver find "$SPARLO" --class TForm1 --timeout 15000 >/dev/null ||

@@ -93,9 +93,7 @@ grid_is "a new entry" new '' ''
 e2e_screenshot filled-form
 
 e2e_driver keys ALT+T
-popup=$(e2e_driver find "" --class "#32768" --timeout 10000) || e2e_fail "no form menu"
-read -r left top right bottom < <(e2e_driver rect "hwnd:$popup")
-e2e_driver click $(((left + right) / 2)) $(((top + bottom) / 2))
+player_menu_choose 0 1
 # Closed, the window is the idle menu bar again (its caption stays the form's).
 e2e_wait_until 10 "the window did not shrink to the idle menu bar" window_size_is form "70 16"
 e2e_expect_eq "history file" "$(printf 'new\t\r\nold\tone\t\r\nolder\t\r\n' | od -c)" \

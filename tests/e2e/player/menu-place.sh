@@ -26,13 +26,9 @@ player_start "-f=$(player_winpath "$E2E_OUT/menu.l")"
 # The menu opens under the pointer, over the field.
 e2e_driver click "$x" "$y"
 touch "$go"
-popup=$(e2e_driver find "" --class "#32768" --timeout 10000) || e2e_fail "no menu dropped"
-read -r left top right bottom < <(e2e_driver rect "hwnd:$popup")
-e2e_driver click "$(((left + right) / 2))" "$((top + (bottom - top) / 4))"
+player_menu_choose 0 2
 e2e_driver wait-text Dummy "$id" abc --timeout 10000 ||
     e2e_fail "the macro's click at the menu's place did not reach the field: it holds \"$(e2e_text Dummy "$id")\""
 
-popup=$(e2e_driver find "" --class "#32768" --timeout 10000) || e2e_fail "no second menu"
-read -r left top right bottom < <(e2e_driver rect "hwnd:$popup")
-e2e_driver click "$(((left + right) / 2))" "$((top + (bottom - top) * 3 / 4))"
+player_menu_choose 1 2
 player_expect_end "the menu's end"

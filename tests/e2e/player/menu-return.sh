@@ -9,28 +9,19 @@ player_script "$E2E_OUT/menu.l" "(setq *menu* (quote ((\"start\" exec \"$(player
 e2e_driver click 600 500
 player_start "-f=$(player_winpath "$E2E_OUT/menu.l")"
 
-# The dropped menu's popup window.
-popup=
 find_menu() {
-    popup=$(e2e_driver find "" --class "#32768" --timeout 10000) || e2e_fail "$1"
-}
-# Clicks the popup's item of that number (from 1 of 2) and waits for the menu to close.
-choose() {
-    local left top right bottom
-    read -r left top right bottom < <(e2e_driver rect "hwnd:$popup")
-    e2e_driver click "$(((left + right) / 2))" "$((top + (bottom - top) * (2 * $1 - 1) / 4))"
-    e2e_driver wait-gone "hwnd:$popup" --timeout 5000 || e2e_fail "the menu stayed open"
+    e2e_driver find "" --class "#32768" --timeout 10000 >/dev/null || e2e_fail "$1"
 }
 
 find_menu "no menu dropped at the start"
 for round in 1 2 3 4; do
-    choose 1
+    player_menu_choose 0 2
     e2e_driver find Dummy --class TForm1 --timeout 15000 >/dev/null ||
         e2e_fail "round $round: the started program did not show"
     find_menu "round $round: the menu did not come back after the started program took the focus"
     e2e_screenshot "menu-round-$round"
 done
-choose 2
+player_menu_choose 1 2
 player_expect_end "the menu's end"
 while e2e_driver find Dummy --class TForm1 --timeout 500 >/dev/null 2>&1; do
     e2e_driver close Dummy

@@ -21,15 +21,9 @@ e2e_driver click 400 400
 player_start "-f=$(player_winpath "$E2E_OUT/menu.l")"
 
 # The dropped menu: a popup window of three items under the pointer.
-menu_second_item() {
-    local popup left top right bottom
-    popup=$(e2e_driver find "" --class "#32768" --timeout 10000) || e2e_fail "no menu dropped"
-    read -r left top right bottom < <(e2e_driver rect "hwnd:$popup")
-    echo "$(((left + right) / 2)) $((top + (bottom - top) / 2))"
-}
-read -r x y < <(menu_second_item)
+player_menu_item 1 3
 e2e_screenshot dropped-menu
-e2e_driver click "$x" "$y"
+e2e_driver click "$MENU_X" "$MENU_Y"
 e2e_driver wait-text Dummy '#105' two --timeout 10000 || e2e_fail "the second macro's text"
 
 # The second menu waits at top 200, left 300.

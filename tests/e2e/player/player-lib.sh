@@ -71,14 +71,25 @@ player_end_by_escape() {
     player_expect_clean_end "$what"
 }
 
-# Clicks item INDEX (from 0) of the dropped menu of COUNT items, once it has dropped, and waits
-# for the menu to close.
+# Waits for a dropped menu of COUNT items to be drawn, and leaves its handle in MENU_POPUP and the
+# middle of its item INDEX (from 0) in MENU_X and MENU_Y. Under Wine a menu counts as shown a
+# moment before the screen has it: a click then lands on the window below and closes it unchosen.
+MENU_POPUP= MENU_X= MENU_Y=
+player_menu_item() {
+    local index=$1 count=$2 rect left top right bottom
+    MENU_POPUP=$(e2e_driver find "" --class "#32768" --timeout 15000) || e2e_fail "no menu dropped"
+    e2e_driver settle "hwnd:$MENU_POPUP" --ms 150 --timeout 5000 || e2e_fail "the menu was not drawn"
+    rect=$(e2e_driver rect "hwnd:$MENU_POPUP") || e2e_fail "the menu closed before it was clicked"
+    read -r left top right bottom <<<"$rect"
+    MENU_X=$(((left + right) / 2))
+    MENU_Y=$((top + (bottom - top) * (2 * index + 1) / (2 * count)))
+}
+
+# Clicks item INDEX (from 0) of the dropped menu of COUNT items and waits for the menu to close.
 player_menu_choose() {
-    local index=$1 count=$2 popup left top right bottom
-    popup=$(e2e_driver find "" --class "#32768" --timeout 15000) || e2e_fail "no menu dropped"
-    read -r left top right bottom < <(e2e_driver rect "hwnd:$popup")
-    e2e_driver click "$(((left + right) / 2))" "$((top + (bottom - top) * (2 * index + 1) / (2 * count)))"
-    e2e_driver wait-gone "hwnd:$popup" --timeout 5000 || e2e_fail "the menu stayed open"
+    player_menu_item "$1" "$2"
+    e2e_driver click "$MENU_X" "$MENU_Y"
+    e2e_driver wait-gone "hwnd:$MENU_POPUP" --timeout 5000 || e2e_fail "the menu stayed open"
 }
 
 # Waits for the message box titled caption, checks its text byte for byte and leaves its handle

@@ -21,11 +21,8 @@ e2e_driver click 300 200
 player_start
 
 for ((pick = 1; pick <= 50; pick++)); do
-    popup=$(e2e_driver find "" --class "#32768" --timeout 15000) ||
-        e2e_fail "no menu for pick $pick (an error box instead?)"
-    read -r left top right bottom < <(e2e_driver rect "hwnd:$popup")
-    e2e_driver click "$(((left + right) / 2))" "$(((top + bottom) / 2))"
-    e2e_driver wait-gone "hwnd:$popup" --timeout 10000 || e2e_fail "the menu stayed after pick $pick"
+    echo "pick $pick"
+    player_menu_choose 0 1
 done
 
 # A box of the script (its caption the interpreter's banner), not an error box.

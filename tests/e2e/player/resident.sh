@@ -9,15 +9,6 @@ source "$(dirname "$0")/player-lib.sh"
 
 readonly LISP_BOX="Vesk Lisp V0.60"
 
-# Clicks item N of the dropped menu of COUNT items.
-menu_click() {
-    local item=$1 count=$2 popup left top right bottom
-    popup=$(e2e_driver find "" --class "#32768" --timeout 10000) || e2e_fail "no menu dropped"
-    read -r left top right bottom < <(e2e_driver rect "hwnd:$popup")
-    e2e_driver click $(((left + right) / 2)) \
-        $((top + (bottom - top) * (2 * item - 1) / (2 * count)))
-}
-
 player_script "$APP/Tolvex.l" '(setq *menu* (quote (("first" message "first ran" "ok")
                            ("second" message "second ran" "ok"))))
 (car 5)'
@@ -28,12 +19,12 @@ player_close_box
 
 e2e_driver find "$TRAY" --timeout 5000 >/dev/null || e2e_fail "no tray icon"
 e2e_driver click 12 32 --then click 12 32
-menu_click 2 2
+player_menu_choose 1 2
 player_expect_box "the second item after the error" "$LISP_BOX" "second ran"
 player_close_box
 
 e2e_driver activate "$TITLE" --then keys ALT+T
-menu_click 1 2
+player_menu_choose 0 2
 player_expect_box "the first item of the idle window's menu" "$LISP_BOX" "first ran"
 player_close_box
 
