@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "TargetWindows.h"
 #include "WatchedCodes.h"
 
 namespace recorder {
@@ -97,7 +98,13 @@ LRESULT CALLBACK InputHooks::KeyboardProc(int code, WPARAM message, LPARAM data)
         if (watched == VK_MENU) active->altDown_ = down;
         if (watched == VK_CONTROL) active->ctrlDown_ = down;
         if (active->IsQuitKey(key, down)) return 1;
-        if (watched != 0) active->Add({watched, down, EventTime(key.time), {}});
+        if (watched != 0) {
+            InputChange change{watched, down, EventTime(key.time), {}, {}};
+            // The window a press goes to is the one in front now: by the time the change is
+            // recorded, the user may have switched to another.
+            if (down) change.target = ForegroundTarget();
+            active->Add(change);
+        }
     }
     return CallNextHookEx(nullptr, code, message, data);
 }
@@ -107,8 +114,10 @@ LRESULT CALLBACK InputHooks::MouseProc(int code, WPARAM message, LPARAM data) {
         const ButtonChange button = ButtonOf(message);
         if (button.code != 0) {
             const auto& mouse = *reinterpret_cast<const MSLLHOOKSTRUCT*>(data);
-            active->Add(
-                {button.code, button.down, EventTime(mouse.time), {mouse.pt.x, mouse.pt.y}});
+            InputChange change{
+                button.code, button.down, EventTime(mouse.time), {mouse.pt.x, mouse.pt.y}, {}};
+            if (button.down) change.target = WindowUnder(change.at);
+            active->Add(change);
         }
     }
     return CallNextHookEx(nullptr, code, message, data);

@@ -10,6 +10,7 @@
 #include "RecorderLayout.h"
 #include "RecorderSettings.h"
 #include "SaveRecording.h"
+#include "TargetWindows.h"
 
 namespace recorder {
 namespace {
@@ -36,28 +37,8 @@ ini::IniFile LoadIni(const std::string& path) {
     return file;
 }
 
-// The window an input goes to: the top-level window that holds window.
-TargetWindow TargetOf(HWND window) {
-    TargetWindow target;
-    const HWND top = window ? GetAncestor(window, GA_ROOT) : nullptr;
-    if (!top) return target;
-    DWORD process = 0;
-    GetWindowThreadProcessId(top, &process);
-    target.own = process == GetCurrentProcessId();
-    char title[256] = {};
-    GetWindowTextA(top, title, sizeof title);
-    target.title = title;
-    RECT outer{};
-    GetWindowRect(top, &outer);
-    target.topLeft = {outer.left, outer.top};
-    return target;
-}
-
 DesktopWindows Desktop() {
-    return {[](ScreenPoint at) {
-                return TargetOf(WindowFromPoint({at.x, at.y}));
-            },
-            [] { return TargetOf(GetForegroundWindow()); }};
+    return {WindowUnder, ForegroundTarget};
 }
 
 ScreenPoint Pointer() {

@@ -11,12 +11,12 @@ std::vector<InputChange> PollChanges(const KeyStates& previous, const KeyReader&
         const KeyReading now = read(code);
         const bool before = previous[static_cast<std::size_t>(code)];
         if (before && !now.down) {
-            releases.push_back({code, false, timeMs, pointer});
+            releases.push_back({code, false, timeMs, pointer, {}});
         } else if (!before && now.down) {
-            presses.push_back({code, true, timeMs, pointer});
+            presses.push_back({code, true, timeMs, pointer, {}});
         } else if (!before && now.pressedSince) {
-            presses.push_back({code, true, timeMs, pointer});
-            tapReleases.push_back({code, false, timeMs, pointer});
+            presses.push_back({code, true, timeMs, pointer, {}});
+            tapReleases.push_back({code, false, timeMs, pointer, {}});
         }
     }
     releases.insert(releases.end(), presses.begin(), presses.end());

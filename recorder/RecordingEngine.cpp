@@ -63,7 +63,9 @@ std::vector<std::string> RecordingEngine::RecordChange(const InputChange& change
         return lines;
     }
     const bool isClick = ClassOf(change.code) == KeyClass::MouseButton;
-    const TargetWindow target = isClick ? windows_.windowAt(change.at) : windows_.foreground();
+    const TargetWindow target = change.target ? *change.target
+                                : isClick     ? windows_.windowAt(change.at)
+                                              : windows_.foreground();
     if (target.own && !resumed) return {};
     pressWritten_[code] = true;
     return PressLines(change, target);

@@ -20,13 +20,6 @@ struct RecordingOptions {
     int pausesMs = 0;          // a pause this long or longer is written as a sleep; 0: never
 };
 
-// The top-level window an input goes to.
-struct TargetWindow {
-    bool own = false;  // one of the recorder's own windows
-    std::string title;
-    ScreenPoint topLeft;  // the corner of its outer rectangle, in screen pixels
-};
-
 struct DesktopWindows {
     std::function<TargetWindow(ScreenPoint at)> windowAt;  // the one under a screen point
     std::function<TargetWindow()> foreground;              // the one that takes the keys

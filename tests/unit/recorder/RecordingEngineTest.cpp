@@ -65,7 +65,7 @@ void RunSequence(const Sequence& sequence, FakeWindows& windows,
                                      sequence.options);
     for (size_t i = 0; i < sequence.steps.size(); ++i) {
         const Step& step = sequence.steps[i];
-        const InputChange change{step.code, step.down, step.timeMs, step.at};
+        const InputChange change{step.code, step.down, step.timeMs, step.at, {}};
         EXPECT_EQ(step.lines, Joined(engine.Record(change)))
             << sequence.what << ", change " << i + 1;
     }
@@ -141,7 +141,7 @@ TEST(RecordingEngine, LeavesOutTheRecordersOwnWindows) {
     recorder::RecordingEngine engine(recorder::BuildRecorderKeyNames(recorder_test::UsScan),
                                      windows.Readers(), {});
     const auto record = [&](int code, bool down, ScreenPoint at = {}) {
-        return Joined(engine.Record({code, down, 0, at}));
+        return Joined(engine.Record({code, down, 0, at, {}}));
     };
     EXPECT_EQ("(key \"[Shift++]\")", record(kShift, true));
     EXPECT_EQ("", record(kLeft, true, {150, 5})) << "a click on the recorder";
@@ -157,7 +157,7 @@ TEST(RecordingEngine, LeavesOutTheRecordersOwnWindows) {
     EXPECT_EQ("(key \"X\")", record('X', true));
     // Found when recording resumes, after the click on the recorder's own button.
     windows.foreground.own = true;
-    EXPECT_EQ("(key \"[Alt++]\")", Joined(engine.RecordResumed({kAlt, true, 0, {}})));
+    EXPECT_EQ("(key \"[Alt++]\")", Joined(engine.RecordResumed({kAlt, true, 0, {}, {}})));
 }
 
 TEST(RecordingEngine, WritesPausesAsSleeps) {
@@ -236,6 +236,27 @@ TEST(RecordingEngine, RecordsClicksRelativeToTheirWindow) {
         windows);
 }
 
+// The hooks read a press's window as it happens; the desktop read when it is recorded may have
+// moved on (another window in front, the recorder under the pointer).
+TEST(RecordingEngine, RecordsAPressAgainstTheWindowItWentTo) {
+    FakeWindows windows;
+    windows.byRightEdge = {{400, {true, "Penrik V0.21b", {0, 0}}}};
+    windows.foreground = {false, "Other", {500, 500}};
+    recorder::RecordingEngine engine(recorder::BuildRecorderKeyNames(recorder_test::UsScan),
+                                     windows.Readers(), {false, true, 0});
+    const TargetWindow dummy{false, "Dummy", {100, 50}};
+    const auto record = [&](int code, ScreenPoint at, const TargetWindow& target) {
+        return Joined(engine.Record({code, true, 0, at, target}));
+    };
+    EXPECT_EQ(
+        "(wait-window \"Dummy\" 10000) | (activate-window \"Dummy\") | "
+        "(set-origin (get-window-x-pos) (get-window-y-pos)) | (click 20 30 \"l\")",
+        record(kLeft, {120, 80}, dummy));
+    EXPECT_EQ("(key \"A\")", record('A', {}, dummy));
+    EXPECT_EQ("", record(kRight, {10, 10}, {true, "", {0, 0}})) << "a click on the recorder";
+    EXPECT_EQ(0, windows.foregroundReads);
+}
+
 TEST(RecordingEngine, ResumesWithNoPauseAndWaitsForItsWindowAgain) {
     FakeWindows windows;
     windows.byRightEdge = {{400, {false, "Dummy", {100, 50}}}};
@@ -245,18 +266,18 @@ TEST(RecordingEngine, ResumesWithNoPauseAndWaitsForItsWindowAgain) {
         "(wait-window \"Dummy\" 10000) | (activate-window \"Dummy\") | "
         "(set-origin (get-window-x-pos) (get-window-y-pos)) | "
         "(click 1 1 \"l\")";
-    EXPECT_EQ(click, Joined(engine.Record({1, true, 1000, {101, 51}})));
-    engine.Record({1, false, 1010, {101, 51}});
+    EXPECT_EQ(click, Joined(engine.Record({1, true, 1000, {101, 51}, {}})));
+    engine.Record({1, false, 1010, {101, 51}, {}});
     engine.Finish({});
-    EXPECT_EQ(click, Joined(engine.RecordResumed({1, true, 60000, {101, 51}})));
+    EXPECT_EQ(click, Joined(engine.RecordResumed({1, true, 60000, {101, 51}, {}})));
 }
 
 TEST(RecordingEngine, ReadsTheWindowsOnlyForPresses) {
     FakeWindows windows;
     recorder::RecordingEngine engine(recorder::BuildRecorderKeyNames(recorder_test::UsScan),
                                      windows.Readers(), {});
-    for (bool down : {true, false, true}) engine.Record({'A', down, 0, {}});
-    engine.Record({'A', true, 0, {}});  // already down: the key repeating
+    for (bool down : {true, false, true}) engine.Record({'A', down, 0, {}, {}});
+    engine.Record({'A', true, 0, {}, {}});  // already down: the key repeating
     EXPECT_EQ(2, windows.foregroundReads);
 }
 
@@ -296,13 +317,13 @@ TEST(RecordingEngine, EndsWithNoModifierHeld) {
         FakeWindows windows;
         recorder::RecordingEngine engine(recorder::BuildRecorderKeyNames(recorder_test::UsScan),
                                          windows.Readers(), {});
-        for (const Step& step : c.steps) engine.Record({step.code, step.down, 0, {}});
+        for (const Step& step : c.steps) engine.Record({step.code, step.down, 0, {}, {}});
         const recorder::RecordingEnd end = engine.Finish(c.lines);
         EXPECT_EQ(c.dropLast, end.dropLast) << c.what;
         EXPECT_EQ(c.append, Joined(end.append)) << c.what;
         // Let go of, the modifiers are pressed again when recording resumes with them down.
         EXPECT_TRUE(engine.Finish({}).append.empty()) << c.what;
-        EXPECT_EQ("(key \"[Shift++]\")", Joined(engine.RecordResumed({kShift, true, 0, {}})))
+        EXPECT_EQ("(key \"[Shift++]\")", Joined(engine.RecordResumed({kShift, true, 0, {}, {}})))
             << c.what;
     }
 }
