@@ -9,26 +9,22 @@ source "$(dirname "$0")/player-lib.sh"
 readonly LISP_BOX="Vesk Lisp V0.60"
 readonly NOTEPAD="Tolvex.l - メモ帳"
 
-# Opens the tray icon's menu and leaves its popup's handle in POPUP. Under Wine a right-click
-# made a moment after a box has closed sometimes opens no menu at all (seen once the driver's
-# calls came without a process start between them): the click is then made again.
-POPUP=
+# Opens the tray icon's menu. Under Wine a right-click made a moment after a box has closed
+# sometimes opens no menu at all (seen once the driver's calls came without a process start
+# between them): the click is then made again.
 tray_menu() {
     local _
     e2e_driver find "$TRAY" --timeout 10000 >/dev/null || e2e_fail "no tray window"
     for _ in 1 2 3; do
         e2e_driver click 12 32 --right
-        POPUP=$(e2e_driver find "" --class "#32768" --timeout 3000) && return
+        e2e_driver find "" --class "#32768" --timeout 3000 >/dev/null && return
     done
     e2e_fail "no tray menu"
 }
 
-# Chooses item N (1 to 3) of the popup by its place: the three items share its height.
+# Chooses item N (1 to 3) of the menu by its place: the three items share its height.
 tray_choose() {
-    local item=$1 left top right bottom
-    read -r left top right bottom < <(e2e_driver rect "hwnd:$POPUP")
-    e2e_driver click $(((left + right) / 2)) $((top + (bottom - top) * (2 * item - 1) / 6))
-    e2e_driver wait-gone "hwnd:$POPUP" --timeout 5000 || e2e_fail "the tray menu stayed"
+    player_menu_choose "$(($1 - 1))" 3
 }
 
 player_script "$APP/Tolvex.l" '(message "version 1" "ok")'
@@ -53,7 +49,7 @@ ICON_COLOUR='#1F5FA8' ICON_SHOT=tray-icon
 e2e_wait_until 10 "the tray shows no icon of the player's own" icon_in_tray
 
 tray_menu
-e2e_driver settle "hwnd:$POPUP" >/dev/null
+player_menu_item 0 3
 e2e_screenshot tray-menu
 # The second version waits in its input form until a reload ends the wait.
 player_script "$APP/Tolvex.l" '(message "version 2" "ok")
