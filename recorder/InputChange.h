@@ -1,4 +1,5 @@
-// One change of a key or mouse button as the recorder sees it, from a hook or from a poll.
+// One change of a key or mouse button as the recorder sees it, from a hook or from a poll, and
+// the window a press went to.
 #pragma once
 
 #include <array>
